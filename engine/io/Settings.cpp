@@ -1,0 +1,99 @@
+#include "engine/io/Settings.h"
+
+#include <spdlog/spdlog.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <mutex>
+
+#include "engine/io/Paths.h"
+
+namespace engine {
+namespace {
+
+struct FileCache {
+    std::mutex mutex;
+    bool loaded = false;
+    std::filesystem::path path;
+    std::map<std::string, std::string> values;
+};
+
+FileCache& Cache() {
+    static FileCache cache;
+    return cache;
+}
+
+std::string Trim(const std::string& text) {
+    const auto first = text.find_first_not_of(" \t\r");
+    if (first == std::string::npos) return {};
+    const auto last = text.find_last_not_of(" \t\r");
+    return text.substr(first, last - first + 1);
+}
+
+// Reads key=value lines; blank lines and lines starting with '#' or ';' are comments.
+std::map<std::string, std::string> ReadFile(const std::filesystem::path& path) {
+    std::map<std::string, std::string> values;
+    std::ifstream in(path);
+    if (!in) return values;
+    std::string line;
+    int lineNo = 0;
+    while (std::getline(in, line)) {
+        ++lineNo;
+        const std::string text = Trim(line);
+        if (text.empty() || text[0] == '#' || text[0] == ';') continue;
+        const auto eq = text.find('=');
+        if (eq == std::string::npos) {
+            spdlog::error("{}:{}: ignored a line without '='", path.string(), lineNo);
+            continue;
+        }
+        values[Trim(text.substr(0, eq))] = Trim(text.substr(eq + 1));
+    }
+    return values;
+}
+
+std::optional<std::string> FromFile(const std::string& key) {
+    FileCache& cache = Cache();
+    std::lock_guard lock(cache.mutex);
+    const std::filesystem::path path = Settings::FilePath();
+    if (!cache.loaded || cache.path != path) {
+        cache.values = ReadFile(path);
+        cache.path = path;
+        cache.loaded = true;
+    }
+    if (auto it = cache.values.find(key); it != cache.values.end()) return it->second;
+    return std::nullopt;
+}
+
+std::optional<std::string> FromEnvironment(const std::string& key) {
+    if (const char* value = std::getenv(key.c_str()); value && *value) return std::string(value);
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::string> Settings::Find(const std::string& key) {
+    if (auto value = FromEnvironment(key)) return value;
+    return FromFile(key);
+}
+
+std::string Settings::Get(const std::string& key, const std::string& fallback) {
+    return Find(key).value_or(fallback);
+}
+
+std::string Settings::SourceOf(const std::string& key) {
+    if (FromEnvironment(key)) return "environment variable " + key;
+    if (FromFile(key)) return FilePath().string();
+    return {};
+}
+
+std::filesystem::path Settings::FilePath() { return Paths::PersistentDataDir() / "settings.ini"; }
+
+void Settings::Reload() {
+    FileCache& cache = Cache();
+    std::lock_guard lock(cache.mutex);
+    cache.loaded = false;
+    cache.values.clear();
+}
+
+}  // namespace engine
