@@ -1,0 +1,72 @@
+// Behaviour attached to a scene object, with the usual lifecycle called by the frame loop.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/core/Object.h"
+#include "engine/core/Routine.h"
+
+namespace engine {
+
+class SceneObject;
+class Transform;
+
+// Lifecycle, in order: Awake (once, when the object is first active), OnEnable (each time it
+// becomes active and enabled), Start (once, before its first update), then FixedUpdate every
+// fixed step, Update and LateUpdate every frame, OnDisable, and OnDestroy at the end of the frame
+// it was destroyed in. Components of inactive objects get none of the per-frame calls.
+class Component : public Object {
+public:
+    ~Component() override;
+
+    SceneObject& sceneObject() const { return *owner_; }
+    Transform& transform() const;
+
+    bool enabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+    bool isActiveAndEnabled() const;
+
+    template <class T>
+    T* GetComponent() const;
+
+    // Runs the routine at once until its first wait; then the frame loop resumes it. The routine
+    // stops when this component is destroyed or its object is deactivated.
+    RoutineId StartRoutine(Routine routine);
+    void StopRoutine(RoutineId id);
+    void StopAllRoutines();
+
+    // Called by the physics layer at the fixed step where another collider enters this trigger.
+    virtual void OnTriggerEnter(Component& other) {}
+    virtual void OnTriggerExit(Component& other) {}
+
+protected:
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void FixedUpdate() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+
+private:
+    friend class SceneObject;
+    friend class World;
+
+    SceneObject* owner_ = nullptr;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not yet
+    bool destroyed_ = false;      // OnDestroy ran
+    std::size_t slot_ = 0;        // index in the world's component list
+};
+
+}  // namespace engine
+
+#include "engine/core/SceneObject.h"
+
+template <class T>
+T* engine::Component::GetComponent() const {
+    return owner_->GetComponent<T>();
+}

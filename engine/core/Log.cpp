@@ -1,0 +1,40 @@
+#include "engine/core/Log.h"
+
+#include <spdlog/sinks/stdout_sinks.h>
+#include <spdlog/spdlog.h>
+
+namespace engine {
+namespace {
+
+std::function<void(bool, const std::string&)>& Capture() {
+    static std::function<void(bool, const std::string&)> sink;
+    return sink;
+}
+
+spdlog::logger& Logger() {
+    static std::shared_ptr<spdlog::logger> logger = [] {
+        auto l = std::make_shared<spdlog::logger>(
+            "solemill", std::make_shared<spdlog::sinks::stderr_sink_mt>());
+        l->set_pattern("[%H:%M:%S.%e] [%l] %v");
+        return l;
+    }();
+    return *logger;
+}
+
+}  // namespace
+
+void Log::Info(std::string_view message) {
+    Logger().info("{}", message);
+    if (Capture()) Capture()(false, std::string(message));
+}
+
+void Log::Error(std::string_view message) {
+    Logger().error("{}", message);
+    if (Capture()) Capture()(true, std::string(message));
+}
+
+void Log::SetCapture(std::function<void(bool, const std::string&)> sink) {
+    Capture() = std::move(sink);
+}
+
+}  // namespace engine

@@ -1,0 +1,19 @@
+// The engine's log: plain and error lines to stderr, with a capture hook for tests.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+class Log {
+public:
+    static void Info(std::string_view message);
+    static void Error(std::string_view message);
+
+    // Sends every line to `sink` as well (error = true for error lines); pass {} to stop.
+    static void SetCapture(std::function<void(bool error, const std::string& line)> sink);
+};
+
+}  // namespace engine

@@ -1,0 +1,295 @@
+#include "engine/core/World.h"
+
+#include <algorithm>
+#include <exception>
+
+#include "engine/core/Component.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
+
+namespace engine {
+namespace {
+
+// Component callbacks are guarded one by one, so a failing behaviour does not stop the frame.
+template <class F>
+void Guarded(Component* c, const char* phase, F&& f) {
+    try {
+        f();
+    } catch (const std::exception& e) {
+        Log::Error(std::string(phase) + " of " + c->sceneObject().name() + ": " + e.what());
+    } catch (...) {
+        Log::Error(std::string(phase) + " of " + c->sceneObject().name() + ": unknown error");
+    }
+}
+
+}  // namespace
+
+World& World::Get() {
+    static World world;
+    return world;
+}
+
+World::World() { scenes_.push_back(std::make_unique<Scene>("DontDestroyOnLoad")); }
+
+void World::Reset() {
+    World& w = Get();
+    w.destroyObjects_.clear();
+    w.destroyComponents_.clear();
+    w.batched_.clear();
+    w.batchDepth_ = 0;
+    for (auto& scene : w.scenes_) {
+        while (!scene->roots_.empty()) w.DestroyNow(scene->roots_.back().get());
+    }
+    w.scenes_.clear();
+    w.scenes_.push_back(std::make_unique<Scene>("DontDestroyOnLoad"));
+    w.active_ = nullptr;
+    w.routines_.Clear();
+    w.components_.clear();
+    w.hasNullSlots_ = false;
+    Time::Reset();
+    Engine::ResetClock();
+}
+
+Scene& World::ActiveScene() {
+    if (!active_) {
+        scenes_.push_back(std::make_unique<Scene>("Untitled"));
+        active_ = scenes_.back().get();
+    }
+    return *active_;
+}
+
+Scene& World::PersistentScene() { return *scenes_.front(); }
+
+std::vector<Scene*> World::LoadedScenes() {
+    std::vector<Scene*> out;
+    for (std::size_t i = 1; i < scenes_.size(); ++i) out.push_back(scenes_[i].get());
+    out.push_back(scenes_.front().get());
+    return out;
+}
+
+Scene& World::CreateScene(const std::string& name, bool replace) {
+    if (replace) {
+        for (std::size_t i = 1; i < scenes_.size(); ++i) {
+            Scene& s = *scenes_[i];
+            while (!s.roots_.empty()) DestroyNow(s.roots_.back().get());
+        }
+        scenes_.erase(scenes_.begin() + 1, scenes_.end());
+    }
+    scenes_.push_back(std::make_unique<Scene>(name));
+    active_ = scenes_.back().get();
+    return *active_;
+}
+
+SceneObject* World::Find(const std::string& path) {
+    for (Scene* s : LoadedScenes()) {
+        if (SceneObject* o = s->Find(path)) return o;
+    }
+    return nullptr;
+}
+
+void World::OnComponentAttached(Component* c) {
+    c->slot_ = components_.size();
+    components_.push_back(c);
+    if (batchDepth_ > 0) {
+        batched_.emplace_back(c);
+        return;
+    }
+    if (c->owner_->activeInHierarchy()) Activate(c);
+}
+
+void World::Activate(Component* c) {
+    if (c->destroyed_) return;
+    if (!c->awoken_) {
+        c->awoken_ = true;
+        Guarded(c, "Awake", [c] { c->Awake(); });
+    }
+    if (c->enabled_ && !c->enabledCalled_ && !c->destroyed_ && c->owner_->activeInHierarchy()) {
+        c->enabledCalled_ = true;
+        Guarded(c, "OnEnable", [c] { c->OnEnable(); });
+    }
+}
+
+void World::Deactivate(Component* c) {
+    if (!c->enabledCalled_) return;
+    c->enabledCalled_ = false;
+    Guarded(c, "OnDisable", [c] { c->OnDisable(); });
+}
+
+void World::OnActivationChanged(SceneObject& object, bool nowActive) {
+    if (batchDepth_ > 0) return;
+    for (std::size_t i = 0; i < object.components_.size(); ++i) {
+        Component* c = object.components_[i].get();
+        if (nowActive) {
+            Activate(c);
+        } else {
+            routines_.StopAll(c);
+            Deactivate(c);
+        }
+    }
+}
+
+void World::OnComponentEnabledChanged(Component* c) {
+    if (batchDepth_ > 0 || !c->owner_->activeInHierarchy()) return;
+    if (c->enabled_) {
+        Activate(c);
+    } else {
+        Deactivate(c);
+    }
+}
+
+void World::BeginBatch() { ++batchDepth_; }
+
+void World::EndBatch() {
+    if (batchDepth_ == 0 || --batchDepth_ > 0) return;
+    std::vector<Ref<Component>> pending;
+    pending.swap(batched_);
+    for (auto& ref : pending) {
+        Component* c = ref.get();
+        if (c && c->owner_->activeInHierarchy()) Activate(c);
+    }
+}
+
+void World::RunStarts() {
+    const std::size_t count = components_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* c = components_[i];
+        if (!c || c->started_ || !c->awoken_ || !c->isActiveAndEnabled()) continue;
+        c->started_ = true;
+        Guarded(c, "Start", [c] { c->Start(); });
+    }
+}
+
+void World::RunFixedUpdate() {
+    RunStarts();
+    const std::size_t count = components_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* c = components_[i];
+        if (c && c->started_ && c->isActiveAndEnabled()) {
+            Guarded(c, "FixedUpdate", [c] { c->FixedUpdate(); });
+        }
+    }
+}
+
+void World::RunUpdate() {
+    RunStarts();
+    const std::size_t count = components_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* c = components_[i];
+        if (c && c->started_ && c->isActiveAndEnabled()) {
+            Guarded(c, "Update", [c] { c->Update(); });
+        }
+    }
+}
+
+void World::RunLateUpdate() {
+    const std::size_t count = components_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* c = components_[i];
+        if (c && c->started_ && c->isActiveAndEnabled()) {
+            Guarded(c, "LateUpdate", [c] { c->LateUpdate(); });
+        }
+    }
+}
+
+void World::QueueDestroy(SceneObject* object) {
+    if (object->pendingDestroy_) return;
+    object->pendingDestroy_ = true;
+    destroyObjects_.emplace_back(object);
+}
+
+void World::QueueDestroy(Component* component) {
+    if (component->pendingDestroy_) return;
+    component->pendingDestroy_ = true;
+    destroyComponents_.emplace_back(component);
+}
+
+void World::MoveToPersistent(SceneObject* object) {
+    SceneObject* root = object;
+    while (root->parent_) root = root->parent_;
+    Scene* from = root->scene();
+    if (!from || from == &PersistentScene()) return;
+    if (auto owned = from->ReleaseRoot(root)) PersistentScene().AdoptRoot(std::move(owned));
+}
+
+void World::FlushDestroyed() {
+    // OnDestroy may destroy more; keep going until nothing is queued.
+    while (!destroyObjects_.empty() || !destroyComponents_.empty()) {
+        std::vector<Ref<Component>> comps;
+        comps.swap(destroyComponents_);
+        for (auto& ref : comps) {
+            if (Component* c = ref.get()) DestroyComponentNow(c);
+        }
+        std::vector<Ref<SceneObject>> objects;
+        objects.swap(destroyObjects_);
+        for (auto& ref : objects) {
+            if (SceneObject* o = ref.get()) DestroyNow(o);
+        }
+    }
+    Compact();
+}
+
+void World::CallOnDestroy(SceneObject& object) {
+    for (auto& child : object.children_) CallOnDestroy(*child);
+    for (auto& comp : object.components_) {
+        Component* c = comp.get();
+        if (c->destroyed_) continue;
+        routines_.StopAll(c);
+        Deactivate(c);
+        c->destroyed_ = true;
+        if (c->awoken_) Guarded(c, "OnDestroy", [c] { c->OnDestroy(); });
+        if (c->slot_ < components_.size() && components_[c->slot_] == c) {
+            components_[c->slot_] = nullptr;
+            hasNullSlots_ = true;
+        }
+    }
+}
+
+void World::DestroyNow(SceneObject* object) {
+    CallOnDestroy(*object);
+    std::unique_ptr<SceneObject> owned;
+    if (SceneObject* parent = object->parent_) {
+        auto& siblings = parent->children_;
+        auto it = std::find_if(siblings.begin(), siblings.end(),
+                               [object](const auto& c) { return c.get() == object; });
+        if (it != siblings.end()) {
+            owned = std::move(*it);
+            siblings.erase(it);
+        }
+    } else if (Scene* s = object->scene_) {
+        owned = s->ReleaseRoot(object);
+    }
+    // `owned` goes out of scope here: the object, its children and components are freed.
+}
+
+void World::DestroyComponentNow(Component* c) {
+    SceneObject& owner = *c->owner_;
+    if (!c->destroyed_) {
+        routines_.StopAll(c);
+        Deactivate(c);
+        c->destroyed_ = true;
+        if (c->awoken_) Guarded(c, "OnDestroy", [c] { c->OnDestroy(); });
+        if (c->slot_ < components_.size() && components_[c->slot_] == c) {
+            components_[c->slot_] = nullptr;
+            hasNullSlots_ = true;
+        }
+    }
+    auto& list = owner.components_;
+    list.erase(std::remove_if(list.begin(), list.end(), [c](const auto& p) { return p.get() == c; }),
+               list.end());
+}
+
+void World::Compact() {
+    if (!hasNullSlots_) return;
+    std::size_t out = 0;
+    for (Component* c : components_) {
+        if (!c) continue;
+        c->slot_ = out;
+        components_[out++] = c;
+    }
+    components_.resize(out);
+    hasNullSlots_ = false;
+}
+
+}  // namespace engine
