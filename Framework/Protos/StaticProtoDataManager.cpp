@@ -1,0 +1,92 @@
+#include "Framework/Protos/StaticProtoDataManager.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Log.h"
+#include "engine/io/Paths.h"
+
+namespace Kestrel {
+namespace {
+
+// The configured path if set, else the persistent-data one; the packaged one when neither exists.
+std::filesystem::path Resolve(const std::string& configured, const char* child) {
+    std::filesystem::path path =
+        configured.empty() ? engine::Paths::PersistentDataDir() / child
+                           : std::filesystem::path(configured);
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec)) path = engine::Paths::AssetsDir() / child;
+    return path;
+}
+
+}  // namespace
+
+std::string StaticProtoDataManager::PROTO_PATH;
+std::string StaticProtoDataManager::EMF_PATH;
+
+StaticProtoDataManager::~StaticProtoDataManager() = default;
+
+void StaticProtoDataManager::InitPath() {
+    m_protoPath = Resolve(PROTO_PATH, PROTO_FILE);
+    m_emfPath = Resolve(EMF_PATH, EMF_FILE);
+}
+
+void StaticProtoDataManager::Init() {
+    InitPath();
+    m_dataRead = std::make_unique<engine::AsyncFileRead>(m_protoPath);
+    progressValue = m_dataRead->progress();
+}
+
+bool StaticProtoDataManager::IsInited() {
+    PollData();
+    PollEmf();
+    return m_data != nullptr;
+}
+
+void StaticProtoDataManager::PollData() {
+    if (!m_dataRead || !m_dataRead->IsDone()) return;
+    const std::unique_ptr<engine::AsyncFileRead> read = std::move(m_dataRead);
+    if (!read->succeeded()) {
+        engine::Log::Error("Static data: cannot read " + read->path().string() + ": " +
+                           read->error());
+        return;
+    }
+    auto data = std::make_shared<DataSources>();
+    if (!data->ParseFromString(read->bytes())) {
+        engine::Log::Error("Static data: " + read->path().string() +
+                           " is not a valid DataSources message");
+        return;
+    }
+    m_data = std::move(data);
+}
+
+void StaticProtoDataManager::StartEmfLoad() {
+    if (m_emfPath.empty()) InitPath();
+    m_emfLoaded = false;
+    m_emfRead = std::make_unique<engine::AsyncFileRead>(m_emfPath);
+}
+
+void StaticProtoDataManager::PollEmf() {
+    if (!m_emfRead || !m_emfRead->IsDone()) return;
+    const std::unique_ptr<engine::AsyncFileRead> read = std::move(m_emfRead);
+    if (!read->succeeded()) {
+        engine::Log::Error("File-server status: cannot read " + read->path().string() + ": " +
+                           read->error());
+        return;
+    }
+    try {
+        const nlohmann::json json = nlohmann::json::parse(read->bytes());
+        emf_data.status = json.value("status", "");
+        emf_data.message = json.value("message", "");
+        m_emfLoaded = true;
+    } catch (const nlohmann::json::exception& error) {
+        engine::Log::Error("File-server status: " + read->path().string() + ": " + error.what());
+    }
+}
+
+void StaticProtoDataManager::Dispose() {
+    m_dataRead.reset();
+    m_emfRead.reset();
+    m_data.reset();
+}
+
+}  // namespace Kestrel
