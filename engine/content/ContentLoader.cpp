@@ -1,0 +1,181 @@
+#include "engine/content/ContentLoader.h"
+
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+#include <unordered_map>
+
+#include "engine/content/ComponentRegistry.h"
+#include "engine/core/Layers.h"
+#include "engine/core/Scene.h"
+#include "engine/core/World.h"
+#include "engine/io/Paths.h"
+
+namespace engine {
+namespace {
+
+using nlohmann::json;
+
+std::unordered_map<std::string, json>& TemplateCache() {
+    static std::unordered_map<std::string, json> cache;
+    return cache;
+}
+
+glm::vec3 ReadVec3(const json& v, const glm::vec3& fallback) {
+    if (!v.is_array() || v.size() != 3) return fallback;
+    return {v[0].get<float>(), v[1].get<float>(), v[2].get<float>()};
+}
+
+struct PendingRead {
+    std::string type;
+    Ref<Component> component;
+    const json* fields;
+    std::string objectPath;
+};
+
+std::string PathOf(const SceneObject& o) {
+    std::string path = o.name();
+    for (const SceneObject* p = o.parent(); p; p = p->parent()) path = p->name() + "/" + path;
+    return path;
+}
+
+void ApplyCommon(const json& d, SceneObject& o) {
+    if (auto it = d.find("name"); it != d.end()) o.SetName(it->get<std::string>());
+    if (auto it = d.find("layer"); it != d.end()) {
+        o.layer = it->is_number() ? it->get<int>() : Layers::NameToLayer(it->get<std::string>());
+    }
+    if (auto it = d.find("tag"); it != d.end()) o.tag = it->get<std::string>();
+    Transform& t = o.transform();
+    if (auto it = d.find("position"); it != d.end()) t.localPosition = ReadVec3(*it, t.localPosition);
+    if (auto it = d.find("rotation"); it != d.end()) {
+        t.SetLocalEulerAngles(ReadVec3(*it, glm::vec3(0)));
+    }
+    if (auto it = d.find("scale"); it != d.end()) t.localScale = ReadVec3(*it, t.localScale);
+}
+
+const json& TemplateJson(const std::string& relativePath) {
+    auto& cache = TemplateCache();
+    auto it = cache.find(relativePath);
+    if (it == cache.end()) {
+        it = cache.emplace(relativePath,
+                           ContentLoader::ReadJson(Paths::AssetsDir() / (relativePath + ".json")))
+                 .first;
+    }
+    return it->second;
+}
+
+SceneObject* BuildTree(const json& d, SceneObject* parent, const std::string& source,
+                       std::vector<PendingRead>& reads) {
+    if (!d.is_object()) throw std::runtime_error(source + ": an object entry is not a JSON object");
+    SceneObject* o = nullptr;
+    if (auto it = d.find("template"); it != d.end()) {
+        const std::string name = it->get<std::string>();
+        const json& t = TemplateJson("Templates/" + name);
+        o = BuildTree(t, parent, "Templates/" + name + ".json", reads);
+    } else {
+        o = SceneObject::Create(d.value("name", std::string("GameObject")), parent);
+        if (auto it = d.find("components"); it != d.end()) {
+            for (const json& c : *it) {
+                const std::string type = c.value("type", std::string());
+                if (!ComponentRegistry::Has(type)) {
+                    throw std::runtime_error(source + ": unknown component type \"" + type +
+                                             "\" on object \"" + PathOf(*o) + "\"");
+                }
+                Component* comp = ComponentRegistry::Create(type, *o);
+                reads.push_back({type, Ref<Component>(comp), &c, PathOf(*o)});
+            }
+        }
+        if (auto it = d.find("children"); it != d.end()) {
+            for (const json& child : *it) BuildTree(child, o, source, reads);
+        }
+    }
+    ApplyCommon(d, *o);
+    if (auto it = d.find("active"); it != d.end()) o->SetActive(it->get<bool>());
+    return o;
+}
+
+void RunReads(std::vector<PendingRead>& reads, ContentContext& ctx) {
+    for (auto& r : reads) {
+        Component* c = r.component.get();
+        if (!c) continue;
+        try {
+            ComponentRegistry::Read(r.type, *c, *r.fields, ctx);
+        } catch (const std::exception& e) {
+            throw std::runtime_error(ctx.source() + ": component \"" + r.type + "\" on \"" +
+                                     r.objectPath + "\": " + e.what());
+        }
+    }
+}
+
+}  // namespace
+
+json ContentLoader::ReadJson(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) throw std::runtime_error(file.string() + ": cannot open file");
+    std::stringstream buffer;
+    buffer << in.rdbuf();
+    try {
+        return json::parse(buffer.str());
+    } catch (const json::parse_error& e) {
+        throw std::runtime_error(file.string() + ": not valid JSON: " + e.what());
+    }
+}
+
+std::filesystem::path ContentLoader::ScenePath(const std::string& sceneName) {
+    return Paths::AssetsDir() / "Scenes" / (sceneName + ".json");
+}
+
+bool ContentLoader::SceneExists(const std::string& sceneName) {
+    return !sceneName.empty() && std::filesystem::is_regular_file(ScenePath(sceneName));
+}
+
+SceneObject* ContentLoader::Build(const json& description, SceneObject* parent,
+                                  const std::string& source) {
+    World& world = World::Get();
+    std::vector<PendingRead> reads;
+    world.BeginBatch();
+    SceneObject* root = nullptr;
+    try {
+        root = BuildTree(description, parent, source, reads);
+        ContentContext ctx(source, root, nullptr);
+        RunReads(reads, ctx);
+    } catch (...) {
+        world.EndBatch();
+        if (root) Destroy(root);
+        throw;
+    }
+    world.EndBatch();
+    return root;
+}
+
+SceneObject* ContentLoader::Instantiate(const std::string& templateName, SceneObject* parent) {
+    return InstantiateFile("Templates/" + templateName, parent);
+}
+
+SceneObject* ContentLoader::InstantiateFile(const std::string& relativePath, SceneObject* parent) {
+    return Build(TemplateJson(relativePath), parent, relativePath + ".json");
+}
+
+void ContentLoader::BuildScene(const json& sceneFile, Scene& scene, const std::string& source) {
+    World& world = World::Get();
+    std::vector<PendingRead> reads;
+    world.BeginBatch();
+    try {
+        const auto it = sceneFile.find("objects");
+        if (it == sceneFile.end() || !it->is_array()) {
+            throw std::runtime_error(source + ": a scene needs an \"objects\" array");
+        }
+        // New roots go to the active scene, which the caller made `scene`.
+        for (const json& d : *it) BuildTree(d, nullptr, source, reads);
+        ContentContext ctx(source, nullptr, &scene);
+        RunReads(reads, ctx);
+    } catch (...) {
+        world.EndBatch();
+        throw;
+    }
+    world.EndBatch();
+}
+
+void ContentLoader::ClearCache() { TemplateCache().clear(); }
+
+}  // namespace engine

@@ -1,0 +1,87 @@
+// Scenes and templates from JSON: fields read through the registry, paths resolved, errors named.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/content/ComponentRegistry.h"
+#include "engine/content/ContentLoader.h"
+#include "engine/content/SceneLoading.h"
+#include "engine/core/Engine.h"
+#include "engine/core/World.h"
+#include "engine/io/Paths.h"
+
+using namespace engine;
+
+namespace {
+
+struct Speed : Component {
+    float value = 0;
+    SceneObject* target = nullptr;
+    bool awakeSawValue = false;
+    void Awake() override { awakeSawValue = value == 2.5f; }
+};
+
+class ContentLoaderTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        World::Reset();
+        ContentLoader::ClearCache();
+        dir = std::filesystem::temp_directory_path() / "solemill-content-test";
+        std::filesystem::create_directories(dir / "Scenes");
+        std::filesystem::create_directories(dir / "Templates");
+        Paths::SetAssetsDir(dir);
+        ComponentRegistry::Register<Speed>("Speed", [](Speed& s, const nlohmann::json& f,
+                                                       ContentContext& ctx) {
+            s.value = f.at("value").get<float>();
+            s.target = ctx.Resolve(f.value("target", std::string()));
+        });
+    }
+    void TearDown() override {
+        World::Reset();
+        Paths::Reset();
+        std::filesystem::remove_all(dir);
+    }
+    void Write(const std::string& rel, const std::string& text) {
+        std::ofstream(dir / rel) << text;
+    }
+    std::filesystem::path dir;
+};
+
+TEST_F(ContentLoaderTest, SceneLoadsAsynchronouslyWithFieldsReadBeforeAwake) {
+    Write("Templates/Crate.json", R"({"name":"Crate","children":[{"name":"Lid"}]})");
+    Write("Scenes/Floor.json", R"({"objects":[
+        {"name":"Root","position":[1,2,3],"components":[{"type":"Speed","value":2.5,
+         "target":"Root/Box/Lid"}],
+         "children":[{"template":"Crate","name":"Box"}]}]})");
+    auto op = SceneLoading::LoadSceneAsync("Floor", false);
+    EXPECT_FALSE(op->isDone);
+    Engine::Tick(0.016f);
+    Engine::Tick(0.016f);
+    ASSERT_TRUE(op->isDone);
+    SceneObject* root = World::Get().Find("Root");
+    ASSERT_NE(root, nullptr);
+    auto* speed = root->GetComponent<Speed>();
+    ASSERT_NE(speed, nullptr);
+    EXPECT_TRUE(speed->awakeSawValue);
+    EXPECT_EQ(speed->target, root->Find("Box/Lid"));
+    EXPECT_EQ(root->transform().localPosition, glm::vec3(1, 2, 3));
+    EXPECT_EQ(World::Get().ActiveScene().name(), "Floor");
+}
+
+TEST_F(ContentLoaderTest, ErrorsNameTheFileAndTheCause) {
+    EXPECT_THROW(SceneLoading::LoadSceneAsync("Missing", false), std::runtime_error);
+    EXPECT_THROW(SceneLoading::LoadSceneAsync("", false), std::runtime_error);
+    Write("Scenes/Bad.json", R"({"objects":[{"name":"X","components":[{"type":"Nope"}]}]})");
+    try {
+        SceneLoading::LoadScene("Bad", false);
+        FAIL() << "expected an error";
+    } catch (const std::runtime_error& e) {
+        EXPECT_NE(std::string(e.what()).find("Bad.json"), std::string::npos);
+        EXPECT_NE(std::string(e.what()).find("Nope"), std::string::npos);
+    }
+    Write("Scenes/Broken.json", "{ not json");
+    EXPECT_THROW(SceneLoading::LoadScene("Broken", false), std::runtime_error);
+}
+
+}  // namespace
