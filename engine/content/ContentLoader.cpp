@@ -6,7 +6,7 @@
 #include <unordered_map>
 
 #include "engine/content/ComponentRegistry.h"
-#include "engine/core/Layers.h"
+#include "engine/physics/Layers.h"
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
 #include "engine/io/Paths.h"
@@ -42,7 +42,7 @@ std::string PathOf(const SceneObject& o) {
 void ApplyCommon(const json& d, SceneObject& o) {
     if (auto it = d.find("name"); it != d.end()) o.SetName(it->get<std::string>());
     if (auto it = d.find("layer"); it != d.end()) {
-        o.layer = it->is_number() ? it->get<int>() : Layers::NameToLayer(it->get<std::string>());
+        o.layer = it->is_number() ? it->get<int>() : Layers::Define(it->get<std::string>());
     }
     if (auto it = d.find("tag"); it != d.end()) o.tag = it->get<std::string>();
     Transform& t = o.transform();
