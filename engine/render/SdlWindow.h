@@ -1,0 +1,42 @@
+// A resizable SDL2 window with an OpenGL 3.3 core context. Implements: window events turned
+// into the engine's notices (close -> quit request, focus lost / regained, hidden / shown),
+// size tracking on resize, keyboard state, and buffer swaps.
+#pragma once
+
+#include <functional>
+#include <string>
+
+struct SDL_Window;
+union SDL_Event;
+
+namespace engine {
+
+class SdlWindow {
+public:
+    // Opens the window; throws std::runtime_error with SDL's message if it cannot.
+    SdlWindow(const std::string& title, int width, int height);
+    ~SdlWindow();
+    SdlWindow(const SdlWindow&) = delete;
+    SdlWindow& operator=(const SdlWindow&) = delete;
+
+    // Handles every pending event. Returns false once the window was asked to close.
+    bool PollEvents();
+    void SwapBuffers();
+    // Size of the drawable in pixels (may differ from the window size on high-DPI screens).
+    int width() const { return width_; }
+    int height() const { return height_; }
+
+    // Extra handler for raw events (pointer input), called for every event.
+    void SetEventHook(std::function<void(const SDL_Event&)> hook) { hook_ = std::move(hook); }
+
+private:
+    void RefreshSize();
+
+    SDL_Window* window_ = nullptr;
+    void* context_ = nullptr;
+    int width_ = 0, height_ = 0;
+    bool open_ = true;
+    std::function<void(const SDL_Event&)> hook_;
+};
+
+}  // namespace engine
