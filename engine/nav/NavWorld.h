@@ -1,0 +1,117 @@
+// The navigation server: builds the Detour mesh from NavGeometry with Recast, owns the mesh, its
+// query and the crowd, and hands out agent handles.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include <glm/vec3.hpp>
+
+#include "engine/nav/NavGeometry.h"
+
+class dtNavMesh;
+class dtNavMeshQuery;
+class dtCrowd;
+
+namespace engine {
+
+// Names one agent of a NavWorld; stale once the agent is removed, and then ignored.
+class NavAgentHandle {
+public:
+    NavAgentHandle() = default;
+    bool IsNull() const { return generation_ == 0; }
+    friend bool operator==(const NavAgentHandle&, const NavAgentHandle&) = default;
+
+private:
+    friend class NavWorld;
+    NavAgentHandle(std::uint32_t index, std::uint32_t generation)
+        : index_(index), generation_(generation) {}
+    std::uint32_t index_ = 0;
+    std::uint32_t generation_ = 0;
+};
+
+// Voxel sizes and the agent the mesh is built for, in world units and degrees.
+struct NavBuildSettings {
+    float cellSize = 0.25f;
+    float cellHeight = 0.1f;
+    float agentRadius = 0.5f;  // the mesh keeps this far from walls and obstacles
+    float agentHeight = 2.0f;
+    float agentMaxClimb = 0.4f;
+    float agentMaxSlope = 45.0f;
+    int maxAgents = 128;
+};
+
+struct NavAgentParams {
+    float radius = 0.5f;  // for avoiding other agents; the mesh margin is the build's radius
+    float height = 2.0f;
+    float speed = 3.5f;          // units per second
+    float acceleration = 8.0f;   // units per second squared
+};
+
+class NavWorld {
+public:
+    NavWorld();
+    ~NavWorld();
+    NavWorld(const NavWorld&) = delete;
+    NavWorld& operator=(const NavWorld&) = delete;
+
+    // Builds the mesh and a new crowd, replacing any previous mesh. Agents already added are
+    // placed again on the new mesh where they stand (destinations are dropped). Throws
+    // std::runtime_error naming the failing stage, or saying that nothing is walkable.
+    void Build(const NavGeometry& geometry, const NavBuildSettings& settings = {});
+    bool HasMesh() const;
+    int PolygonCount() const;
+
+    // Nearest point of the mesh within maxDistance (horizontally and vertically) of `point`.
+    std::optional<glm::vec3> SamplePosition(glm::vec3 point, float maxDistance) const;
+
+    // Adds an agent standing at `position`. It is on the mesh when the mesh has a polygon close
+    // by (within two build radii sideways, 1.5 up and down), and is then put on it; otherwise it
+    // stays where it is and never moves until warped onto the mesh.
+    NavAgentHandle AddAgent(glm::vec3 position, const NavAgentParams& params = {});
+    void RemoveAgent(NavAgentHandle agent);
+    bool IsAlive(NavAgentHandle agent) const;
+    bool IsOnMesh(NavAgentHandle agent) const;
+
+    // Asks the agent to walk to the mesh point nearest `target` (searched within 2 units). False
+    // when the agent is off the mesh or no mesh is near the target. A stopped agent keeps the new
+    // destination and walks there once resumed. Takes effect at the next Update.
+    bool SetDestination(NavAgentHandle agent, glm::vec3 target);
+    // Stop brakes the agent (at its acceleration) and keeps its destination; Resume walks on to it.
+    void Stop(NavAgentHandle agent);
+    void Resume(NavAgentHandle agent);
+    bool IsStopped(NavAgentHandle agent) const;
+    bool HasDestination(NavAgentHandle agent) const;
+    glm::vec3 Destination(NavAgentHandle agent) const;
+    void SetSpeed(NavAgentHandle agent, float speed);
+    float Speed(NavAgentHandle agent) const;
+    // Moves the agent to `position` at once, dropping its destination; false (and it stays put)
+    // when `position` is off the mesh.
+    bool Warp(NavAgentHandle agent, glm::vec3 position);
+
+    // Where the agent stands and how fast it moves after the last Update.
+    glm::vec3 Position(NavAgentHandle agent) const;
+    glm::vec3 Velocity(NavAgentHandle agent) const;
+
+    // Moves every agent by `deltaTime` seconds (paths, avoidance, separation). Allocates nothing.
+    void Update(float deltaTime);
+
+private:
+    struct Agent;
+    struct Mesh;
+
+    Agent* Find(NavAgentHandle agent);
+    const Agent* Find(NavAgentHandle agent) const;
+    void Place(Agent& agent, glm::vec3 position);
+    void ApplyParams(Agent& agent);
+    void RequestMove(Agent& agent);
+
+    std::unique_ptr<Mesh> mesh_;
+    NavBuildSettings settings_;
+    std::vector<Agent> agents_;
+    std::vector<std::uint32_t> freeAgents_;
+};
+
+}  // namespace engine
