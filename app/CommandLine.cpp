@@ -1,0 +1,87 @@
+#include "app/CommandLine.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace {
+
+double ParsePositive(const std::string& flag, const std::string& text) {
+    double value = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value) ||
+        value <= 0) {
+        throw UsageError(flag + " needs a positive number, got \"" + text + "\"");
+    }
+    return value;
+}
+
+std::uint64_t ParseUnsigned(const std::string& flag, const std::string& text) {
+    std::uint64_t value = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size() || text.empty()) {
+        throw UsageError(flag + " needs a whole number from 0 to 18446744073709551615, got \"" +
+                         text + "\"");
+    }
+    return value;
+}
+
+}  // namespace
+
+CommandLineOptions ParseCommandLine(const std::vector<std::string>& args) {
+    CommandLineOptions o;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        std::string flag = args[i];
+        std::optional<std::string> inlineValue;
+        if (const auto eq = flag.find('='); flag.rfind("--", 0) == 0 && eq != std::string::npos) {
+            inlineValue = flag.substr(eq + 1);
+            flag = flag.substr(0, eq);
+        }
+        const auto value = [&]() -> std::string {
+            if (inlineValue) return *inlineValue;
+            if (i + 1 >= args.size()) throw UsageError(flag + " needs a value");
+            return args[++i];
+        };
+        const auto noValue = [&] {
+            if (inlineValue) throw UsageError(flag + " takes no value");
+        };
+        if (flag == "--headless") {
+            noValue();
+            o.headless = true;
+        } else if (flag == "--dev") {
+            noValue();
+            o.dev = true;
+        } else if (flag == "--help" || flag == "-h") {
+            noValue();
+            o.help = true;
+        } else if (flag == "--seconds") {
+            o.seconds = ParsePositive(flag, value());
+        } else if (flag == "--speed") {
+            o.speed = ParsePositive(flag, value());
+        } else if (flag == "--seed") {
+            o.seed = ParseUnsigned(flag, value());
+        } else if (flag == "--data-dir") {
+            o.dataDir = value();
+            if (o.dataDir->empty()) throw UsageError("--data-dir needs a folder");
+        } else if (flag == "--screenshot") {
+            o.screenshot = value();
+            if (o.screenshot->empty()) throw UsageError("--screenshot needs a file name");
+        } else {
+            throw UsageError("unknown argument \"" + args[i] + "\"");
+        }
+    }
+    return o;
+}
+
+std::string UsageText() {
+    return "Usage: solemill [options]\n"
+           "\n"
+           "  --headless        run without a window: null devices, a fixed frame delta of\n"
+           "                    1/60 s and no sleeping; prints a JSON summary line at the end\n"
+           "  --seconds N       stop after N seconds of game time (headless default: 10)\n"
+           "  --speed X         multiply the headless frame delta by X (X > 0)\n"
+           "  --data-dir DIR    keep the save in DIR (default $XDG_DATA_HOME/solemill)\n"
+           "  --seed N          seed every random source, so a headless run repeats exactly\n"
+           "  --screenshot F    write the last frame to the PNG file F\n"
+           "  --dev             developer aids (Space grants coins)\n"
+           "  --help            show this text\n";
+}

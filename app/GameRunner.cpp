@@ -1,0 +1,128 @@
+#include "app/GameRunner.h"
+
+#include <stb/stb_image_write.h>
+
+#include <chrono>
+#include <cmath>
+#include <iostream>
+#include <memory>
+#include <thread>
+
+#include "engine/core/Application.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/input/Keyboard.h"
+#include "engine/io/Paths.h"
+#include "engine/render/GlRenderDevice.h"
+#include "engine/render/NullRenderDevice.h"
+#include "engine/render/SdlWindow.h"
+
+namespace {
+
+constexpr int kPortraitWidth = 450;
+constexpr int kPortraitHeight = 800;
+const glm::vec4 kClearColor{0.55f, 0.72f, 0.86f, 1.0f};
+constexpr float kFrameDelta = 1.0f / 60.0f;
+
+bool ReachedSeconds(const std::optional<double>& seconds) {
+    // A hair of tolerance: 600 frames of 1/60 s add up to a little under 10.0 in floats.
+    return seconds && engine::Time::time() >= *seconds - 1e-4;
+}
+
+bool RunOver() {
+    return engine::Application::failure() || engine::Application::quitRequested();
+}
+
+void WriteScreenshot(engine::RenderDevice& device, const std::string& file) {
+    int w = 0, h = 0;
+    std::vector<unsigned char> rgba;
+    if (!device.ReadPixels(w, h, rgba) || w <= 0 || h <= 0) {
+        engine::Log::Error("Screenshot " + file + ": the frame could not be read back");
+        return;
+    }
+    if (!stbi_write_png(file.c_str(), w, h, 4, rgba.data(), w * 4)) {
+        engine::Log::Error("Screenshot " + file + ": cannot write the PNG file");
+        return;
+    }
+    engine::Log::Info("Screenshot written to " + file);
+}
+
+bool Boot(const GameHooks& hooks) {
+    try {
+        if (hooks.boot) hooks.boot();
+        return true;
+    } catch (const std::exception& e) {
+        engine::Application::Fail(std::string("Boot failed: ") + e.what());
+        return false;
+    }
+}
+
+int RunHeadless(const CommandLineOptions& o, const GameHooks& hooks) {
+    engine::NullRenderDevice device;
+    engine::RenderDevice::SetCurrent(&device);
+    const auto seconds = o.seconds ? o.seconds : std::optional<double>(kDefaultHeadlessSeconds);
+    const float delta = static_cast<float>(kFrameDelta * o.speed);
+    engine::Time::SetMaximumDeltaTime(std::max(delta, engine::Time::maximumDeltaTime()));
+    if (Boot(hooks)) {
+        while (!ReachedSeconds(seconds) && !RunOver()) {
+            engine::Keyboard::BeginFrame();
+            engine::Engine::Tick(delta);
+            device.BeginFrame(kPortraitWidth, kPortraitHeight, kClearColor);
+            device.EndFrame();
+        }
+    }
+    engine::Application::NotifyQuit();
+    if (o.screenshot) WriteScreenshot(device, *o.screenshot);
+
+    nlohmann::json summary;
+    if (hooks.summarize) hooks.summarize(summary);
+    summary["game_seconds"] = std::round(engine::Time::time() * 1000.0) / 1000.0;
+    summary["frames"] = engine::Time::frameCount();
+    if (const auto& failure = engine::Application::failure()) summary["error"] = *failure;
+    std::cout << summary.dump() << std::endl;
+    engine::RenderDevice::SetCurrent(nullptr);
+    return engine::Application::failure() ? 1 : 0;
+}
+
+int RunWindow(const CommandLineOptions& o, const GameHooks& hooks) {
+    std::unique_ptr<engine::SdlWindow> window;
+    try {
+        window = std::make_unique<engine::SdlWindow>("Solemill", kPortraitWidth, kPortraitHeight);
+    } catch (const std::exception& e) {
+        engine::Log::Error(e.what());
+        engine::Log::Error("Run with --headless on a machine without a display.");
+        return 1;
+    }
+    engine::GlRenderDevice device;
+    engine::RenderDevice::SetCurrent(&device);
+    using Clock = std::chrono::steady_clock;
+    auto last = Clock::now();
+    if (Boot(hooks)) {
+        while (window->PollEvents() && !ReachedSeconds(o.seconds) && !RunOver()) {
+            const auto start = Clock::now();
+            const float delta = std::chrono::duration<float>(start - last).count();
+            last = start;
+            engine::Engine::Tick(delta);
+            device.BeginFrame(window->width(), window->height(), kClearColor);
+            device.EndFrame();
+            window->SwapBuffers();
+            // Hidden windows draw nothing anyone sees: idle at a few frames per second.
+            const int fps = engine::Application::isVisible() ? engine::Time::targetFrameRate() : 10;
+            if (fps > 0) std::this_thread::sleep_until(start + std::chrono::duration<double>(1.0 / fps));
+        }
+    }
+    engine::Application::NotifyQuit();
+    if (o.screenshot) WriteScreenshot(device, *o.screenshot);
+    engine::World::Reset();
+    engine::RenderDevice::SetCurrent(nullptr);
+    return engine::Application::failure() ? 1 : 0;
+}
+
+}  // namespace
+
+int RunGame(const CommandLineOptions& options, const GameHooks& hooks) {
+    if (options.dataDir) engine::Paths::SetPersistentDataDir(*options.dataDir);
+    return options.headless ? RunHeadless(options, hooks) : RunWindow(options, hooks);
+}

@@ -1,0 +1,18 @@
+// Runs the frame loop in a window or headless until the run is over.
+#pragma once
+
+#include <functional>
+#include <nlohmann/json.hpp>
+
+#include "app/CommandLine.h"
+
+struct GameHooks {
+    // Starts the game: registers components and loads the boot scene. May throw.
+    std::function<void()> boot;
+    // Adds the game's fields to the headless summary line.
+    std::function<void(nlohmann::json&)> summarize;
+};
+
+// Runs until the window closes, --seconds of game time have passed, the game asks to quit or a
+// fatal error is recorded. Returns the process exit code: 0, or 1 after a fatal error.
+int RunGame(const CommandLineOptions& options, const GameHooks& hooks);

@@ -1,0 +1,47 @@
+// The command line: flags and values accepted, and every kind of bad input refused by name.
+#include <gtest/gtest.h>
+
+#include "app/CommandLine.h"
+
+namespace {
+
+TEST(CommandLineTest, ReadsEveryFlag) {
+    const auto o = ParseCommandLine({"--headless", "--seconds", "3600", "--speed=2.5", "--seed",
+                                     "42", "--data-dir", "/tmp/x", "--dev", "--screenshot",
+                                     "a.png"});
+    EXPECT_TRUE(o.headless);
+    EXPECT_DOUBLE_EQ(*o.seconds, 3600);
+    EXPECT_DOUBLE_EQ(o.speed, 2.5);
+    EXPECT_EQ(*o.seed, 42u);
+    EXPECT_EQ(*o.dataDir, "/tmp/x");
+    EXPECT_TRUE(o.dev);
+    EXPECT_EQ(*o.screenshot, "a.png");
+    EXPECT_FALSE(ParseCommandLine({}).headless);
+}
+
+struct BadCase {
+    std::vector<std::string> args;
+    std::string mentions;
+};
+
+class CommandLineRefuses : public ::testing::TestWithParam<BadCase> {};
+
+TEST_P(CommandLineRefuses, WithATextNamingTheProblem) {
+    try {
+        ParseCommandLine(GetParam().args);
+        FAIL() << "accepted";
+    } catch (const UsageError& e) {
+        EXPECT_NE(std::string(e.what()).find(GetParam().mentions), std::string::npos) << e.what();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CommandLineRefuses,
+    ::testing::Values(BadCase{{"--fast"}, "--fast"}, BadCase{{"--seconds"}, "needs a value"},
+                      BadCase{{"--seconds", "ten"}, "ten"}, BadCase{{"--seconds", "-5"}, "-5"},
+                      BadCase{{"--seconds", "0"}, "positive"}, BadCase{{"--speed", "inf"}, "inf"},
+                      BadCase{{"--seed", "-1"}, "-1"}, BadCase{{"--seed", "1.5"}, "1.5"},
+                      BadCase{{"--headless=yes"}, "takes no value"},
+                      BadCase{{"--data-dir", ""}, "folder"}, BadCase{{"headless"}, "headless"}));
+
+}  // namespace
