@@ -47,10 +47,10 @@ TEST_F(SceneObjectTest, LifecycleRunsInOrderAndDestroyIsDeferred) {
     g_calls.clear();
     Ref<SceneObject> ref(o);
     Destroy(o);
-    EXPECT_TRUE(ref);  // still there until the end of the frame
+    EXPECT_TRUE(ref);  // still there, and still updated, until the end of the frame
     Engine::Tick(0.016f);
     EXPECT_FALSE(ref);
-    EXPECT_EQ(g_calls, (std::vector<std::string>{"p.OnDisable", "p.OnDestroy"}));
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"p.Update", "p.OnDisable", "p.OnDestroy"}));
 }
 
 TEST_F(SceneObjectTest, InactiveParentHoldsBackAwakeAndUpdates) {
