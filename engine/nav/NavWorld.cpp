@@ -278,6 +278,14 @@ void NavWorld::Build(const NavGeometry& geometry, const NavBuildSettings& settin
     }
 }
 
+void NavWorld::Clear() {
+    for (Agent& agent : agents_) {
+        agent.crowdIndex = -1;
+        agent.hasDestination = false;
+    }
+    mesh_.reset();
+}
+
 bool NavWorld::HasMesh() const { return mesh_ != nullptr; }
 
 int NavWorld::PolygonCount() const { return mesh_ ? mesh_->polygons : 0; }

@@ -61,6 +61,8 @@ public:
     // placed again on the new mesh where they stand (destinations are dropped). Throws
     // std::runtime_error naming the failing stage, or saying that nothing is walkable.
     void Build(const NavGeometry& geometry, const NavBuildSettings& settings = {});
+    // Drops the mesh and the crowd; agents stay where they are, off the mesh, until a new Build.
+    void Clear();
     bool HasMesh() const;
     int PolygonCount() const;
 
