@@ -1,0 +1,189 @@
+#include "engine/io/PreferenceStore.h"
+
+#include <sqlite3.h>
+
+#include "engine/io/Paths.h"
+
+namespace engine {
+namespace {
+
+std::unique_ptr<PreferenceStore>& SharedSlot() {
+    static std::unique_ptr<PreferenceStore> store;
+    return store;
+}
+
+// Finalizes a statement when it goes out of scope.
+struct StatementDeleter {
+    void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
+};
+using Statement = std::unique_ptr<sqlite3_stmt, StatementDeleter>;
+
+// Resets a cached statement after use so it holds no read lock.
+class StatementUse {
+public:
+    explicit StatementUse(sqlite3_stmt* statement) : statement_(statement) {}
+    ~StatementUse() {
+        sqlite3_reset(statement_);
+        sqlite3_clear_bindings(statement_);
+    }
+    sqlite3_stmt* get() const { return statement_; }
+
+private:
+    sqlite3_stmt* statement_;
+};
+
+void BindText(sqlite3_stmt* statement, int index, std::string_view text) {
+    sqlite3_bind_text(statement, index, text.data(), static_cast<int>(text.size()),
+                      SQLITE_TRANSIENT);
+}
+
+std::string ColumnText(sqlite3_stmt* statement, int column) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+    return text ? std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(statement, column)))
+                : std::string();
+}
+
+}  // namespace
+
+struct PreferenceStore::Statements {
+    Statement get, set, has, remove, keys, clear;
+};
+
+PreferenceStore::PreferenceStore(std::filesystem::path file) : file_(std::move(file)) {
+    int rc = sqlite3_open_v2(file_.string().c_str(), &db_,
+                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
+                             nullptr);
+    if (rc != SQLITE_OK) {
+        std::string message = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
+        sqlite3_close(db_);
+        db_ = nullptr;
+        throw PreferenceStoreError("cannot open preference store " + file_.string() + ": " +
+                                   message);
+    }
+    try {
+        // Another process (the save tool) may hold the file for a moment.
+        sqlite3_busy_timeout(db_, 2000);
+        // NORMAL is durable against a killed process in WAL mode; only a power cut may lose the
+        // last commits, never corrupt the file.
+        Exec("PRAGMA journal_mode=WAL");
+        Exec("PRAGMA synchronous=NORMAL");
+        Exec("CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL)"
+             " WITHOUT ROWID");
+        statements_ = std::make_unique<Statements>();
+        auto prepare = [this](Statement& out, const char* sql) {
+            sqlite3_stmt* raw = nullptr;
+            if (sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, &raw, nullptr) !=
+                SQLITE_OK) {
+                Fail("prepare");
+            }
+            out.reset(raw);
+        };
+        prepare(statements_->get, "SELECT value FROM prefs WHERE key = ?1");
+        prepare(statements_->set,
+                "INSERT INTO prefs (key, value) VALUES (?1, ?2)"
+                " ON CONFLICT(key) DO UPDATE SET value = excluded.value");
+        prepare(statements_->has, "SELECT 1 FROM prefs WHERE key = ?1");
+        prepare(statements_->remove, "DELETE FROM prefs WHERE key = ?1");
+        prepare(statements_->keys, "SELECT key FROM prefs ORDER BY key");
+        prepare(statements_->clear, "DELETE FROM prefs");
+    } catch (...) {
+        statements_.reset();
+        sqlite3_close(db_);
+        db_ = nullptr;
+        throw;
+    }
+}
+
+PreferenceStore::~PreferenceStore() {
+    statements_.reset();
+    if (db_) sqlite3_close(db_);
+}
+
+PreferenceStore& PreferenceStore::Shared() {
+    auto& slot = SharedSlot();
+    if (!slot) slot = std::make_unique<PreferenceStore>(SharedFilePath());
+    return *slot;
+}
+
+void PreferenceStore::ResetShared() { SharedSlot().reset(); }
+
+std::filesystem::path PreferenceStore::SharedFilePath() {
+    return Paths::PersistentDataDir() / "prefs.sqlite";
+}
+
+void PreferenceStore::Fail(std::string_view action) const {
+    throw PreferenceStoreError("preference store " + file_.string() + ": cannot " +
+                               std::string(action) + ": " + sqlite3_errmsg(db_));
+}
+
+void PreferenceStore::Exec(const char* sql) {
+    char* error = nullptr;
+    if (sqlite3_exec(db_, sql, nullptr, nullptr, &error) != SQLITE_OK) {
+        std::string message = error ? error : sqlite3_errmsg(db_);
+        sqlite3_free(error);
+        throw PreferenceStoreError("preference store " + file_.string() + ": " + message);
+    }
+}
+
+std::optional<std::string> PreferenceStore::Get(std::string_view key) const {
+    StatementUse use(statements_->get.get());
+    BindText(use.get(), 1, key);
+    int rc = sqlite3_step(use.get());
+    if (rc == SQLITE_ROW) return ColumnText(use.get(), 0);
+    if (rc != SQLITE_DONE) Fail("read " + std::string(key));
+    return std::nullopt;
+}
+
+std::string PreferenceStore::GetString(std::string_view key, std::string_view fallback) const {
+    auto value = Get(key);
+    return value ? *value : std::string(fallback);
+}
+
+void PreferenceStore::Set(std::string_view key, std::string_view value) {
+    StatementUse use(statements_->set.get());
+    BindText(use.get(), 1, key);
+    BindText(use.get(), 2, value);
+    if (sqlite3_step(use.get()) != SQLITE_DONE) Fail("write " + std::string(key));
+}
+
+bool PreferenceStore::Has(std::string_view key) const {
+    StatementUse use(statements_->has.get());
+    BindText(use.get(), 1, key);
+    int rc = sqlite3_step(use.get());
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE) Fail("read " + std::string(key));
+    return rc == SQLITE_ROW;
+}
+
+void PreferenceStore::Delete(std::string_view key) {
+    StatementUse use(statements_->remove.get());
+    BindText(use.get(), 1, key);
+    if (sqlite3_step(use.get()) != SQLITE_DONE) Fail("delete " + std::string(key));
+}
+
+std::vector<std::string> PreferenceStore::Keys() const {
+    StatementUse use(statements_->keys.get());
+    std::vector<std::string> keys;
+    int rc;
+    while ((rc = sqlite3_step(use.get())) == SQLITE_ROW) keys.push_back(ColumnText(use.get(), 0));
+    if (rc != SQLITE_DONE) Fail("list keys");
+    return keys;
+}
+
+void PreferenceStore::Clear() {
+    StatementUse use(statements_->clear.get());
+    if (sqlite3_step(use.get()) != SQLITE_DONE) Fail("clear");
+}
+
+void PreferenceStore::ReplaceAll(const std::vector<std::pair<std::string, std::string>>& entries) {
+    Exec("BEGIN IMMEDIATE");
+    try {
+        Clear();
+        for (const auto& [key, value] : entries) Set(key, value);
+        Exec("COMMIT");
+    } catch (...) {
+        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
+}
+
+}  // namespace engine

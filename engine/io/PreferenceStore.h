@@ -1,0 +1,68 @@
+// The persistent string key/value store of the player's preferences and saves, kept in SQLite.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct sqlite3;
+
+namespace engine {
+
+// Raised when the database cannot be opened, read or written; the message names the file.
+class PreferenceStoreError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// One SQLite file in write-ahead-log mode. Every write is one transaction, so a process killed at
+// any moment leaves each key either at its old or at its new value. Main thread only.
+class PreferenceStore {
+public:
+    // Opens (creating if missing) the database at `file`; throws PreferenceStoreError naming the
+    // file when it cannot be opened or is not a database.
+    explicit PreferenceStore(std::filesystem::path file);
+    ~PreferenceStore();
+    PreferenceStore(const PreferenceStore&) = delete;
+    PreferenceStore& operator=(const PreferenceStore&) = delete;
+
+    // The store of the persistent-data folder: <Paths::PersistentDataDir()>/prefs.sqlite, opened
+    // on first use and kept open until ResetShared.
+    static PreferenceStore& Shared();
+    // Closes the shared store so the next Shared() opens the file of the current data folder.
+    static void ResetShared();
+    static std::filesystem::path SharedFilePath();
+
+    std::optional<std::string> Get(std::string_view key) const;
+    // The value of `key`, or `fallback` when it is absent.
+    std::string GetString(std::string_view key, std::string_view fallback = {}) const;
+    // Inserts or replaces the value in one transaction.
+    void Set(std::string_view key, std::string_view value);
+    bool Has(std::string_view key) const;
+    // Removes the key; absent keys are fine.
+    void Delete(std::string_view key);
+    // Every key, in byte order.
+    std::vector<std::string> Keys() const;
+    // Removes every key in one transaction.
+    void Clear();
+    // Replaces the whole content with `entries` in one transaction (all or nothing).
+    void ReplaceAll(const std::vector<std::pair<std::string, std::string>>& entries);
+
+    const std::filesystem::path& file() const { return file_; }
+
+private:
+    struct Statements;
+
+    [[noreturn]] void Fail(std::string_view action) const;
+    void Exec(const char* sql);
+
+    std::filesystem::path file_;
+    sqlite3* db_ = nullptr;
+    std::unique_ptr<Statements> statements_;
+};
+
+}  // namespace engine

@@ -1,0 +1,130 @@
+#include "game/state/DataStatic.h"
+
+#include <exception>
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+#include "Framework/Save/SaveManager.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+
+namespace {
+// The autosave's slot in the per-frame list. It hangs on the engine's Update phase, which runs
+// every frame before the component updates; it moves to SupportBehavior's m_onUpdate list once
+// that driver exists.
+std::optional<engine::Engine::SystemId>& OnUpdateSlot() {
+    static std::optional<engine::Engine::SystemId> slot;
+    return slot;
+}
+
+void RegisterOnUpdate() { OnUpdateSlot() = engine::Engine::AddSystem(engine::FramePhase::Update, &DataStatic::OnUpdate); }
+
+void UnregisterOnUpdate() {
+    if (OnUpdateSlot()) engine::Engine::RemoveSystem(*OnUpdateSlot());
+    OnUpdateSlot().reset();
+}
+}  // namespace
+
+PlayerInfo DataStatic::playerInfo;
+std::shared_ptr<TutorialInfo> DataStatic::tutorialInfo;
+PlayerRecordInfo DataStatic::playerRecordInfo;
+std::shared_ptr<ShopInfo> DataStatic::shopInfo;
+PlayerModel DataStatic::player;
+std::shared_ptr<TutorialModel> DataStatic::tutorial;
+PlayerRecordModel DataStatic::playerRecord;
+std::shared_ptr<ShopModel> DataStatic::shop;
+std::vector<std::shared_ptr<WorldInfo>> DataStatic::worldInfos;
+std::vector<std::shared_ptr<WorldModel>> DataStatic::worldModels;
+float DataStatic::lastSaveTime = 0;
+float DataStatic::saveGap = 2;
+bool DataStatic::IsInit = false;
+DataStatic::Parts DataStatic::parts;
+
+void DataStatic::Init() {
+    using Kestrel::SaveManager;
+    playerInfo = SaveManager::Load<PlayerInfo>();
+    if (parts.loadTutorial) parts.loadTutorial();
+    playerRecordInfo = SaveManager::Load<PlayerRecordInfo>();
+    if (parts.loadShop) parts.loadShop();
+
+    player = PlayerModel::GetPlayer(playerInfo);
+    playerRecord = PlayerRecordModel::GetPlayerRecord(playerRecordInfo);
+
+    // Off and on again, so a second Init leaves exactly one registration.
+    Dispose();
+    RegisterOnUpdate();
+
+    InitWorld();
+    IsInit = true;
+}
+
+void DataStatic::InitWorld() {
+    worldInfos.clear();
+    worldModels.clear();
+    if (parts.initWorld) parts.initWorld();
+}
+
+WorldModel& DataStatic::CurrentWorld() {
+    const int id = player.GetWorldID();
+    if (id < 1 || static_cast<std::size_t>(id) > worldModels.size()) {
+        throw std::out_of_range("no world model for world id " + std::to_string(id));
+    }
+    return *worldModels[static_cast<std::size_t>(id - 1)];
+}
+
+void DataStatic::InitTaskModel() {
+    if (parts.initTaskModel) parts.initTaskModel();
+}
+
+void DataStatic::OnUpdate() {
+    // A failed write (disk full, folder removed) must not stop the frame; the next autosave
+    // tries again.
+    try {
+        CheckAutoSave(engine::Time::time());
+    } catch (const std::exception& error) {
+        engine::Log::Error(std::string("Autosave failed: ") + error.what());
+    }
+}
+
+bool DataStatic::CheckAutoSave(double gameTime) {
+    if (gameTime - lastSaveTime <= saveGap) return false;
+    lastSaveTime = static_cast<float>(gameTime);
+    AutoSave();
+    return true;
+}
+
+void DataStatic::AutoSave() {
+    player.Save();
+    if (parts.saveWorld && !worldModels.empty()) parts.saveWorld(CurrentWorld());
+}
+
+void DataStatic::SavePlayerRecord() { playerRecord.Save(); }
+
+void DataStatic::ResetData() {
+    playerInfo.InitDefault();
+    AutoSave();
+    Init();
+}
+
+void DataStatic::Dispose() { UnregisterOnUpdate(); }
+
+bool DataStatic::IsAutosaveRegistered() { return OnUpdateSlot().has_value(); }
+
+void DataStatic::Reset() {
+    Dispose();
+    playerInfo = PlayerInfo{};
+    tutorialInfo.reset();
+    playerRecordInfo = PlayerRecordInfo{};
+    shopInfo.reset();
+    player = PlayerModel{};
+    tutorial.reset();
+    playerRecord = PlayerRecordModel{};
+    shop.reset();
+    worldInfos.clear();
+    worldModels.clear();
+    lastSaveTime = 0;
+    saveGap = 2;
+    IsInit = false;
+}
