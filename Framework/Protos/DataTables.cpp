@@ -85,7 +85,8 @@ void LoadTable(const std::filesystem::path& file, DataSources& root, const Field
             throw DataTableError(file, lineNo, error.column(), error.problem());
         }
         if (!row.AtEnd()) {
-            throw DataTableError(file, lineNo, row.PullIndex() + 1,
+            const size_t column = row.PullIndex() + 1;
+            throw DataTableError(file, lineNo, column,
                                  "extra field '" + row.PullString() + "' after the last column");
         }
         lines.push_back(lineNo);

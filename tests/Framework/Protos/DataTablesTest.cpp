@@ -1,0 +1,96 @@
+// Reading the tuning tables of a folder: layout rules and the errors that name file, line, column.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include "Framework/Protos/DataTables.h"
+#include "tests/Framework/Protos/TableFolder.h"
+
+using Kestrel::DataTableError;
+using Kestrel::DataTables;
+
+namespace {
+
+std::string LoadError(const TableFolder& folder) {
+    try {
+        DataTables::Load(folder.dir());
+    } catch (const DataTableError& error) {
+        return error.what();
+    }
+    return "no error";
+}
+
+}  // namespace
+
+TEST(DataTables, ReadsEveryTableWithRowLinesAndSkipsCommentsAndBlankLines) {
+    TableFolder folder;
+    folder.Write("OrderData",
+                 "# orders\n"
+                 "id\tdemandPer\tdemandCountRange\tgoldRewardRange\textraRewardType\t"
+                 "extraRewardRange\tweight\tchangeWeight\n"
+                 "\n"
+                 "1\t0.5\t0.8,1.2\t5,10\t1\t1,3\t30\t0\r\n"
+                 "# retired row\n"
+                 "2\t0.6\t0.8,1.2\t0\t1\t1,3\t20\t0\n");
+    const Kestrel::LoadedTables tables = DataTables::Load(folder.dir());
+    ASSERT_EQ(tables.data.m_orderdata_size(), 2);
+    EXPECT_EQ(tables.data.m_orderdata(1).goldrewardrange_size(), 1);
+    EXPECT_EQ(tables.rowLines.at("OrderData"), (std::vector<int>{4, 6}));
+    EXPECT_EQ(tables.data.m_areadata_size(), 6);
+    EXPECT_EQ(tables.data.m_shopdata_size(), 0);
+    EXPECT_EQ(DataTables::TableNames().size(), 7u);
+}
+
+struct Breakage {
+    const char* table;
+    const char* from;
+    const char* to;
+    const char* expected;  // location and problem, after the folder
+};
+
+class DataTablesBroken : public testing::TestWithParam<Breakage> {};
+
+TEST_P(DataTablesBroken, NamesFileLineAndColumn) {
+    TableFolder folder;
+    const Breakage& b = GetParam();
+    ASSERT_TRUE(folder.Replace(b.table, b.from, b.to)) << b.from;
+    const std::string error = LoadError(folder);
+    EXPECT_NE(error.find((folder.dir() / b.table).string() + ".tsv:" + b.expected),
+              std::string::npos)
+        << error;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DataTablesBroken,
+    testing::Values(
+        Breakage{"AreaData", "Sole Machine B\t40", "Sole Machine B\t4o",
+                 "3:5: '4o' is not a number (uint64)"},
+        Breakage{"AreaData", "10,30,60\t150", "10,30,60", "4:20: missing field"},
+        Breakage{"TaskTypeData", "Unlock #", "Unlock #\textra", "3:5: extra field 'extra'"},
+        Breakage{"WorkerNumData", "WorkerType\tid\tCount", "WorkerType\tid\tcount",
+                 "1:3: header names 'count' where 'Count' belongs"},
+        Breakage{"TaskData", "\tRewardNum", "", "1:7: header lacks the column 'RewardNum'"},
+        Breakage{"OrderData", "0.3\t0.8,1.2", "0.3\t0.8;1.2", "2:3:"}));
+
+TEST(DataTables, AMissingTableFileIsNamed) {
+    TableFolder folder;
+    std::filesystem::remove(folder.File("WorkerLvData"));
+    EXPECT_NE(LoadError(folder).find("WorkerLvData.tsv: cannot open the table file"),
+              std::string::npos);
+}
+
+TEST(DataTables, WriteFileRoundTripsAndNamesAnUnwritableFile) {
+    TableFolder folder;
+    const auto tables = DataTables::Load(folder.dir());
+    const auto file = folder.dir() / "out" / "Protos" / "DataSources.bytes";
+    DataTables::WriteFile(tables.data, file);
+    std::ifstream in(file, std::ios::binary);
+    DataSources back;
+    ASSERT_TRUE(back.ParseFromIstream(&in));
+    EXPECT_EQ(back.SerializeAsString(), tables.data.SerializeAsString());
+    try {
+        DataTables::WriteFile(tables.data, folder.File("AreaData") / "x.bytes");
+        FAIL();
+    } catch (const std::runtime_error& error) {
+        EXPECT_NE(std::string(error.what()).find("x.bytes"), std::string::npos);
+    }
+}

@@ -1,0 +1,127 @@
+// Finding, reading and decoding the static data file during boot.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <fstream>
+#include <thread>
+
+#include "Framework/Protos/StaticProtoDataManager.h"
+#include "engine/core/Log.h"
+#include "engine/io/Paths.h"
+
+using Kestrel::StaticProtoDataManager;
+
+namespace {
+
+class StaticProtoDataManagerTest : public testing::Test {
+protected:
+    void SetUp() override {
+        m_root = std::filesystem::temp_directory_path() /
+                 ("solemill-proto-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(m_root);
+        engine::Paths::SetPersistentDataDir(m_root / "data");
+        engine::Paths::SetAssetsDir(m_root / "assets");
+        StaticProtoDataManager::PROTO_PATH.clear();
+        engine::Log::SetCapture([this](bool error, const std::string& line) {
+            if (error) m_errors.push_back(line);
+        });
+    }
+    void TearDown() override {
+        engine::Log::SetCapture({});
+        engine::Paths::Reset();
+        std::filesystem::remove_all(m_root);
+    }
+
+    void WriteFile(const std::filesystem::path& file, const std::string& bytes) {
+        std::filesystem::create_directories(file.parent_path());
+        std::ofstream(file, std::ios::binary) << bytes;
+    }
+    std::filesystem::path Persistent() { return m_root / "data" / "Protos" / "DataSources.bytes"; }
+    std::filesystem::path Packaged() { return m_root / "assets" / "Protos" / "DataSources.bytes"; }
+
+    static std::string RootWithOrders(int count) {
+        DataSources root;
+        for (int i = 0; i < count; ++i) root.add_m_orderdata()->set_id(i + 1);
+        return root.SerializeAsString();
+    }
+
+    // Polls like the registry does, once per "frame", for up to two seconds of real time.
+    bool PollUntilReady(StaticProtoDataManager& mgr) {
+        for (int frame = 0; frame < 400; ++frame) {
+            if (mgr.IsInited()) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        return false;
+    }
+
+    std::filesystem::path m_root;
+    std::vector<std::string> m_errors;
+};
+
+}  // namespace
+
+TEST_F(StaticProtoDataManagerTest, PersistentFileOverridesThePackagedOne) {
+    WriteFile(Persistent(), RootWithOrders(2));
+    WriteFile(Packaged(), RootWithOrders(5));
+    StaticProtoDataManager mgr;
+    mgr.Init();
+    ASSERT_TRUE(PollUntilReady(mgr));
+    EXPECT_EQ(mgr.protoPath(), Persistent());
+    EXPECT_EQ(mgr.GetData()->m_orderdata_size(), 2);
+    EXPECT_FALSE(mgr.CanSkip());
+}
+
+TEST_F(StaticProtoDataManagerTest, FallsBackToThePackagedFile) {
+    WriteFile(Packaged(), RootWithOrders(5));
+    StaticProtoDataManager mgr;
+    mgr.Init();
+    ASSERT_TRUE(PollUntilReady(mgr));
+    EXPECT_EQ(mgr.GetData()->m_orderdata_size(), 5);
+    mgr.Dispose();
+    EXPECT_EQ(mgr.GetData(), nullptr);
+}
+
+TEST_F(StaticProtoDataManagerTest, AnEmptyFileIsARootWithEmptyLists) {
+    WriteFile(Packaged(), "");
+    StaticProtoDataManager mgr;
+    mgr.Init();
+    ASSERT_TRUE(PollUntilReady(mgr));
+    EXPECT_EQ(mgr.GetData()->m_areadata_size(), 0);
+    EXPECT_EQ(mgr.GetData()->m_workernumdata_size(), 0);
+}
+
+TEST_F(StaticProtoDataManagerTest, MissingOrUndecodableFileLogsOneErrorAndNeverGetsReady) {
+    struct Case {
+        std::string bytes;  // empty: no file at all
+        const char* cause;
+    };
+    for (const Case& c : {Case{"", "cannot read"},
+                          Case{"\x0a\x05\x08", "is not a valid DataSources message"}}) {
+        m_errors.clear();
+        std::filesystem::remove_all(m_root);
+        if (!c.bytes.empty()) WriteFile(Packaged(), c.bytes);
+        StaticProtoDataManager mgr;
+        mgr.Init();
+        EXPECT_FALSE(PollUntilReady(mgr));
+        ASSERT_EQ(m_errors.size(), 1u) << c.cause;
+        EXPECT_NE(m_errors[0].find(Packaged().string()), std::string::npos) << m_errors[0];
+        EXPECT_NE(m_errors[0].find(c.cause), std::string::npos) << m_errors[0];
+    }
+}
+
+TEST_F(StaticProtoDataManagerTest, EmfStatusIsReadAsJsonWhenAsked) {
+    WriteFile(Packaged(), "");
+    WriteFile(m_root / "assets" / "Emf" / "emfile.json",
+              R"({"status":"ok","message":"all files current"})");
+    StaticProtoDataManager mgr;
+    mgr.Init();
+    mgr.StartEmfLoad();
+    ASSERT_TRUE(PollUntilReady(mgr));
+    for (int i = 0; i < 400 && !mgr.IsEmfLoaded(); ++i) {
+        mgr.IsInited();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    EXPECT_EQ(mgr.GetEmfData().status, "ok");
+    EXPECT_EQ(mgr.GetEmfData().message, "all files current");
+}

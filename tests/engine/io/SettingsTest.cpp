@@ -1,0 +1,61 @@
+// Settings lookup order: environment, then <persistent data>/settings.ini, then the fallback.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+
+#include "engine/io/Paths.h"
+#include "engine/io/Settings.h"
+
+namespace {
+
+class SettingsTest : public testing::Test {
+protected:
+    void SetUp() override {
+        m_dir = std::filesystem::temp_directory_path() /
+                ("solemill-settings-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(m_dir);
+        engine::Paths::SetPersistentDataDir(m_dir);
+        unsetenv(kKey);
+        engine::Settings::Reload();
+    }
+    void TearDown() override {
+        unsetenv(kKey);
+        engine::Paths::Reset();
+        engine::Settings::Reload();
+        std::filesystem::remove_all(m_dir);
+    }
+    void WriteIni(const std::string& text) {
+        std::filesystem::create_directories(m_dir);
+        std::ofstream(m_dir / "settings.ini") << text;
+        engine::Settings::Reload();
+    }
+
+    static constexpr const char* kKey = "SOLEMILL_TEST_SETTING";
+    std::filesystem::path m_dir;
+};
+
+}  // namespace
+
+TEST_F(SettingsTest, EnvironmentOverFileOverFallback) {
+    EXPECT_EQ(engine::Settings::Get(kKey, "built-in"), "built-in");
+    EXPECT_EQ(engine::Settings::SourceOf(kKey), "");
+
+    WriteIni("# comment\n; other comment\n\nnot a setting\n  SOLEMILL_TEST_SETTING =  from file \n");
+    EXPECT_EQ(engine::Settings::Get(kKey, "built-in"), "from file");
+    EXPECT_EQ(engine::Settings::SourceOf(kKey), (m_dir / "settings.ini").string());
+
+    setenv(kKey, "from env", 1);
+    EXPECT_EQ(engine::Settings::Get(kKey, "built-in"), "from env");
+    EXPECT_EQ(engine::Settings::SourceOf(kKey), std::string("environment variable ") + kKey);
+
+    // An empty variable counts as unset.
+    setenv(kKey, "", 1);
+    EXPECT_EQ(engine::Settings::Get(kKey, "built-in"), "from file");
+}
+
+TEST_F(SettingsTest, ValueMayContainEqualsSigns) {
+    WriteIni("SOLEMILL_TEST_SETTING=a=b=c\n");
+    EXPECT_EQ(engine::Settings::Find(kKey), "a=b=c");
+}
