@@ -1,29 +1,19 @@
 #include "game/state/DataStatic.h"
 
 #include <exception>
-#include <optional>
 #include <stdexcept>
 #include <string>
 
 #include "Framework/Save/SaveManager.h"
-#include "engine/core/Engine.h"
+#include "Framework/Core/SupportBehavior.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 
 namespace {
-// The autosave's slot in the per-frame list. It hangs on the engine's Update phase, which runs
-// every frame before the component updates; it moves to SupportBehavior's m_onUpdate list once
-// that driver exists.
-std::optional<engine::Engine::SystemId>& OnUpdateSlot() {
-    static std::optional<engine::Engine::SystemId> slot;
-    return slot;
-}
-
-void RegisterOnUpdate() { OnUpdateSlot() = engine::Engine::AddSystem(engine::FramePhase::Update, &DataStatic::OnUpdate); }
-
-void UnregisterOnUpdate() {
-    if (OnUpdateSlot()) engine::Engine::RemoveSystem(*OnUpdateSlot());
-    OnUpdateSlot().reset();
+// The one callback object of OnUpdate, so that it compares equal to itself when removed.
+const engine::Action& OnUpdateAction() {
+    static const engine::Action action(&DataStatic::OnUpdate);
+    return action;
 }
 }  // namespace
 
@@ -54,7 +44,7 @@ void DataStatic::Init() {
 
     // Off and on again, so a second Init leaves exactly one registration.
     Dispose();
-    RegisterOnUpdate();
+    if (auto* driver = SupportBehavior::inst()) driver->m_onUpdate.Add(OnUpdateAction());
 
     InitWorld();
     IsInit = true;
@@ -108,9 +98,13 @@ void DataStatic::ResetData() {
     Init();
 }
 
-void DataStatic::Dispose() { UnregisterOnUpdate(); }
+void DataStatic::Dispose() {
+    if (SupportBehavior::Exists()) SupportBehavior::inst()->m_onUpdate.Remove(OnUpdateAction());
+}
 
-bool DataStatic::IsAutosaveRegistered() { return OnUpdateSlot().has_value(); }
+bool DataStatic::IsAutosaveRegistered() {
+    return SupportBehavior::Exists() && SupportBehavior::inst()->m_onUpdate.Contains(OnUpdateAction());
+}
 
 void DataStatic::Reset() {
     Dispose();

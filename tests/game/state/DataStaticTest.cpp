@@ -1,0 +1,152 @@
+// Tests of the state root: first-run defaults, the autosave timing and the saves on leaving.
+#include "game/state/DataStatic.h"
+
+#include "Framework/Core/SupportBehavior.h"
+#include "Framework/Save/SaveManager.h"
+#include "engine/core/Application.h"
+#include "engine/core/Engine.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "game/state/OfflineTimeCounter.h"
+#include "game/state/SaveStatic.h"
+#include "tests/Framework/Save/SaveStoreFixture.h"
+
+namespace {
+
+using Kestrel::SaveManager;
+
+// The world parts stand in for the world models: they log each world save and the player's
+// stored gems at that moment.
+class DataStaticTest : public SaveStoreFixture {
+protected:
+    void SetUp() override {
+        SaveStoreFixture::SetUp();
+        engine::World::Reset();
+        engine::Application::Reset();
+        engine::Time::Reset();
+        SupportBehavior::ResetForTests();
+        DataStatic::Reset();
+        DataStatic::parts.loadTutorial = [this] { calls_.push_back("tutorial"); };
+        DataStatic::parts.loadShop = [this] { calls_.push_back("shop"); };
+        DataStatic::parts.initWorld = [this] {
+            calls_.push_back("worlds");
+            // The models are opaque here; any two distinct addresses do.
+            for (auto& slot : fakeWorlds_) {
+                DataStatic::worldModels.push_back(std::shared_ptr<WorldModel>(
+                    reinterpret_cast<WorldModel*>(&slot), [](WorldModel*) {}));
+            }
+        };
+        DataStatic::parts.saveWorld = [this](WorldModel&) {
+            calls_.push_back("save world, player gem " +
+                             std::to_string(SaveManager::Load<PlayerInfo>().gem));
+        };
+    }
+    void TearDown() override {
+        DataStatic::Reset();
+        DataStatic::parts = {};
+        if (OfflineTimeCounter::inst) engine::Destroy(&OfflineTimeCounter::inst->sceneObject());
+        engine::World::Reset();
+        engine::Application::Reset();
+        SaveStoreFixture::TearDown();
+    }
+    std::vector<std::string> calls_;
+    int fakeWorlds_[2] = {};
+};
+
+TEST_F(DataStaticTest, FirstRunStoresTheDefaultsInOrder) {
+    DataStatic::Init();
+    EXPECT_TRUE(DataStatic::IsInit);
+    EXPECT_EQ(calls_, (std::vector<std::string>{"tutorial", "shop", "worlds"}));
+    PlayerInfo player = SaveManager::Load<PlayerInfo>();
+    EXPECT_EQ(player.gem, 20);
+    EXPECT_EQ(player.currentWorldID, 2);
+    EXPECT_EQ(DataStatic::player.GetWorldID(), 2);
+    EXPECT_TRUE(store().Has("PlayerRecordInfo"));
+    EXPECT_EQ(DataStatic::playerRecordInfo.signupDays, 0);
+    EXPECT_EQ(DataStatic::playerRecordInfo.lastSignupDate, "");
+    EXPECT_NE(DataStatic::playerRecordInfo.installGameDate, "");
+    SettingInfo settings = SaveManager::Load<SettingInfo>();
+    EXPECT_TRUE(settings.vibrate && settings.sound && settings.bgm);
+}
+
+TEST_F(DataStaticTest, AutosaveRunsStrictlyAfterTheGap) {
+    DataStatic::Init();
+    DataStatic::playerInfo.gem = 7;
+    EXPECT_FALSE(DataStatic::CheckAutoSave(2.0));
+    EXPECT_EQ(SaveManager::Load<PlayerInfo>().gem, 20);
+    EXPECT_TRUE(DataStatic::CheckAutoSave(2.01));
+    EXPECT_EQ(SaveManager::Load<PlayerInfo>().gem, 7);
+    EXPECT_EQ(calls_.back(), "save world, player gem 7") << "the player is saved first";
+    EXPECT_FALSE(DataStatic::CheckAutoSave(4.0));
+    EXPECT_TRUE(DataStatic::CheckAutoSave(4.02));
+}
+
+TEST_F(DataStaticTest, AutosaveFollowsGameTimeOnceRegistered) {
+    DataStatic::Init();
+    DataStatic::Init();
+    EXPECT_TRUE(DataStatic::IsAutosaveRegistered());
+    auto worldSaves = [this] {
+        return std::count_if(calls_.begin(), calls_.end(),
+                             [](const std::string& c) { return c.rfind("save world", 0) == 0; });
+    };
+    for (int frame = 0; frame < 25; ++frame) engine::Engine::Tick(0.1f);
+    EXPECT_EQ(worldSaves(), 1) << "one registration, one save after 2 s of game time";
+    engine::Time::SetTimeScale(0);
+    for (int frame = 0; frame < 50; ++frame) engine::Engine::Tick(0.1f);
+    EXPECT_EQ(worldSaves(), 1) << "no game time, no autosave";
+    DataStatic::Dispose();
+    engine::Time::SetTimeScale(1);
+    for (int frame = 0; frame < 50; ++frame) engine::Engine::Tick(0.1f);
+    EXPECT_EQ(worldSaves(), 1);
+}
+
+TEST_F(DataStaticTest, CurrentWorldNeedsAKnownId) {
+    DataStatic::Init();
+    DataStatic::playerInfo.currentWorldID = 3;
+    EXPECT_THROW(DataStatic::CurrentWorld(), std::out_of_range);
+    DataStatic::playerInfo.currentWorldID = 0;
+    EXPECT_THROW(DataStatic::CurrentWorld(), std::out_of_range);
+}
+
+TEST_F(DataStaticTest, LosingFocusAndQuittingSaveTheSession) {
+    PlayerRecordInfo record;
+    record.InitDefault();
+    record.lastLeaveGameDate = "2000-01-01 00:00:00";
+    SaveManager::Save(record);
+    DataStatic::Init();
+    OfflineTimeCounter::Init();
+    OfflineTimeCounter* counter = OfflineTimeCounter::inst;
+    ASSERT_NE(counter, nullptr);
+    OfflineTimeCounter::Init();
+    EXPECT_EQ(OfflineTimeCounter::inst, counter);
+    engine::Engine::Tick(0.02f);
+    EXPECT_GT(counter->lastOfflineMins, 1000);
+
+    DataStatic::playerInfo.gem = 3;
+    calls_.clear();
+    engine::Application::NotifyFocus(false);
+    EXPECT_EQ(SaveManager::Load<PlayerInfo>().gem, 3);
+    EXPECT_EQ(calls_, std::vector<std::string>{"save world, player gem 3"});
+    EXPECT_NE(SaveManager::Load<PlayerRecordInfo>().lastLeaveGameDate, "2000-01-01 00:00:00");
+    engine::Application::NotifyFocus(true);
+    EXPECT_EQ(counter->lastOfflineMins, 0);
+
+    DataStatic::playerInfo.gem = 4;
+    engine::Application::NotifyQuit();
+    EXPECT_EQ(SaveManager::Load<PlayerInfo>().gem, 4);
+    EXPECT_FALSE(counter->sceneObject().activeSelf());
+}
+
+TEST_F(DataStaticTest, SaveStaticSettersWaitForTheSave) {
+    SaveStatic::Init();
+    SaveStatic::SetSound(false);
+    SaveStatic::SetGem(1);
+    EXPECT_TRUE(SaveManager::Load<SettingInfo>().sound);
+    SaveStatic::SaveSettingInfo();
+    SaveStatic::SavePlayerInfo();
+    EXPECT_FALSE(SaveManager::Load<SettingInfo>().sound);
+    EXPECT_EQ(SaveManager::Load<PlayerInfo>().gem, 1);
+}
+
+}  // namespace
