@@ -1,0 +1,49 @@
+// A path through control points, straight or Catmull-Rom, measured along its arc length.
+#pragma once
+
+#include <glm/glm.hpp>
+#include <span>
+#include <vector>
+
+namespace engine {
+
+enum class PathShape { Linear, CatmullRom };
+
+class SplinePath {
+public:
+    SplinePath() = default;
+    SplinePath(std::span<const glm::vec3> points, PathShape shape = PathShape::CatmullRom);
+
+    // Replaces the control points and re-measures the path. Reuses its storage, so setting a
+    // path of no more points than before allocates nothing. A Catmull-Rom path passes through
+    // every control point; its ends are extended by mirroring the neighbouring point.
+    void SetPoints(std::span<const glm::vec3> points, PathShape shape = PathShape::CatmullRom);
+
+    std::span<const glm::vec3> points() const { return points_; }
+    PathShape shape() const { return shape_; }
+    bool empty() const { return points_.empty(); }
+
+    // Length along the curve, within 0.1 % of the true arc length.
+    float length() const { return lengths_.empty() ? 0.0f : lengths_.back(); }
+    // The point `distance` along the path from the first control point, clamped to [0, length].
+    glm::vec3 PointAtDistance(float distance) const;
+    // Unit direction of travel at `distance` (zero for a path of fewer than two distinct points).
+    glm::vec3 DirectionAtDistance(float distance) const;
+    // The point at curve parameter u in [0, segments]: segment floor(u), local u - floor(u).
+    glm::vec3 PointAtParameter(float u) const;
+
+private:
+    // Samples per segment for the distance table; Gauss-Legendre quadrature measures each piece.
+    static constexpr int kSamplesPerSegment = 24;
+
+    int segmentCount() const { return points_.size() < 2 ? 0 : int(points_.size()) - 1; }
+    glm::vec3 Derivative(float u) const;
+    float ParameterAtDistance(float distance) const;
+    void Measure();
+
+    std::vector<glm::vec3> points_;
+    PathShape shape_ = PathShape::CatmullRom;
+    std::vector<float> lengths_;  // cumulative length at u = i / kSamplesPerSegment
+};
+
+}  // namespace engine
