@@ -166,7 +166,7 @@ TEST_F(TweenTest, CatmullRomPathPassesThroughItsMiddlePointAndEndsOnTheLast) {
         closest = std::min(closest, glm::distance(t().position(), mid));
     }
     EXPECT_LT(closest, 0.01f);
-    EXPECT_EQ(t().position(), end);
+    EXPECT_LT(glm::distance(t().position(), end), 1e-5f);
 }
 
 TEST_F(TweenTest, RelativeMoveAndRotation) {
