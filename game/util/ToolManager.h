@@ -13,12 +13,13 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Component.h"
+#include "Framework/Core/MonoSingleton.h"
 #include "engine/core/Routine.h"
 #include "engine/core/SceneObject.h"
 #include "game/util/RandomUtils.h"
 
-class ToolManager : public engine::Component {
+// Obtained with ToolManager::inst(); the static operations need no instance.
+class ToolManager : public MonoSingleton<ToolManager> {
 public:
     // `count` distinct integers of [min, max) in draw order. Throws std::invalid_argument when
     // the range holds fewer than `count` values (the draw could never finish).

@@ -139,7 +139,7 @@ protected:
         engine::Engine::ResetClock();
         parent = engine::SceneObject::Create("Parent");
         for (const char* name : {"A", "B", "C", "D"}) engine::SceneObject::Create(name, parent);
-        tools = engine::SceneObject::Create("Tools")->AddComponent<ToolManager>();
+        tools = ToolManager::inst();
     }
     void TearDown() override {
         engine::Time::SetTimeScale(1);
@@ -200,6 +200,12 @@ TEST_F(ToolManagerScene, DelayedActionsFollowGameTime) {
     EXPECT_EQ(nextFrame, 1);
     tools->DoAction(0.5f, {});  // no action: nothing to call
     Run(5, 0.1f);
+}
+
+TEST_F(ToolManagerScene, OneInstanceOnAPersistentObject) {
+    EXPECT_EQ(ToolManager::inst(), tools);
+    EXPECT_EQ(tools->sceneObject().name(), "ToolManager");
+    EXPECT_EQ(tools->sceneObject().scene(), &engine::World::Get().PersistentScene());
 }
 
 TEST_F(ToolManagerScene, DelayedActionsDieWithTheirHost) {
