@@ -2,10 +2,9 @@
 #pragma once
 
 #include <cstdint>
-#include <vector>
-
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
+#include <vector>
 
 namespace engine {
 
@@ -38,9 +37,9 @@ public:
     void Clear();
 
     bool Empty() const { return indices_.empty() && solids_.empty(); }
-    const std::vector<float>& Vertices() const { return vertices_; }     // x, y, z per vertex
-    const std::vector<int>& Indices() const { return indices_; }         // three per triangle
-    const std::vector<NavArea>& Areas() const { return areas_; }         // one per triangle
+    const std::vector<float>& Vertices() const { return vertices_; }  // x, y, z per vertex
+    const std::vector<int>& Indices() const { return indices_; }      // three per triangle
+    const std::vector<NavArea>& Areas() const { return areas_; }      // one per triangle
     const std::vector<NavSolidBox>& SolidBoxes() const { return solids_; }
 
 private:

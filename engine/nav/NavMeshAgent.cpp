@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cmath>
-
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
 
@@ -35,13 +34,17 @@ void NavMeshAgent::OnDisable() {
     handle_ = NavAgentHandle{};
 }
 
-bool NavMeshAgent::isOnNavMesh() const { return Navigation::World().IsOnMesh(handle_); }
+bool NavMeshAgent::isOnNavMesh() const {
+    return Navigation::World().IsOnMesh(handle_);
+}
 
 bool NavMeshAgent::SetDestination(glm::vec3 target) {
     return Navigation::World().SetDestination(handle_, target);
 }
 
-bool NavMeshAgent::isStopped() const { return Navigation::World().IsStopped(handle_); }
+bool NavMeshAgent::isStopped() const {
+    return Navigation::World().IsStopped(handle_);
+}
 
 void NavMeshAgent::SetStopped(bool stopped) {
     if (stopped) {
@@ -51,11 +54,17 @@ void NavMeshAgent::SetStopped(bool stopped) {
     }
 }
 
-bool NavMeshAgent::hasPath() const { return Navigation::World().HasDestination(handle_); }
+bool NavMeshAgent::hasPath() const {
+    return Navigation::World().HasDestination(handle_);
+}
 
-glm::vec3 NavMeshAgent::destination() const { return Navigation::World().Destination(handle_); }
+glm::vec3 NavMeshAgent::destination() const {
+    return Navigation::World().Destination(handle_);
+}
 
-glm::vec3 NavMeshAgent::velocity() const { return Navigation::World().Velocity(handle_); }
+glm::vec3 NavMeshAgent::velocity() const {
+    return Navigation::World().Velocity(handle_);
+}
 
 bool NavMeshAgent::Warp(glm::vec3 position) {
     if (!Navigation::World().Warp(handle_, position)) return false;

@@ -11,9 +11,9 @@ namespace engine {
 class NavMeshAgent : public Component {
 public:
     // Read when the agent is enabled; `speed` is also read every frame.
-    float speed = 3.5f;          // units per second
-    float acceleration = 8.0f;   // units per second squared
-    float radius = 0.5f;         // for keeping apart from other agents
+    float speed = 3.5f;         // units per second
+    float acceleration = 8.0f;  // units per second squared
+    float radius = 0.5f;        // for keeping apart from other agents
     float height = 2.0f;
     float angularSpeed = 120.0f;  // degrees per second the facing turns towards the walk
     bool updateRotation = true;

@@ -1,21 +1,20 @@
 // The navigation server on Recast (mesh build), Detour (queries) and DetourCrowd (agents).
 #include "engine/nav/NavWorld.h"
 
-#include <algorithm>
-#include <cmath>
-#include <limits>
-#include <stdexcept>
-#include <string>
-
 #include <recastnavigation/DetourCrowd.h>
 #include <recastnavigation/DetourNavMesh.h>
 #include <recastnavigation/DetourNavMeshBuilder.h>
 #include <recastnavigation/DetourNavMeshQuery.h>
 #include <recastnavigation/Recast.h>
 
+#include <algorithm>
+#include <cmath>
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
+#include <limits>
+#include <stdexcept>
+#include <string>
 
 namespace engine {
 namespace {
@@ -36,7 +35,9 @@ void Check(bool ok, const char* stage) {
     if (!ok) throw std::runtime_error(std::string("navigation mesh build failed at ") + stage);
 }
 
-glm::vec3 Vec(const float* p) { return {p[0], p[1], p[2]}; }
+glm::vec3 Vec(const float* p) {
+    return {p[0], p[1], p[2]};
+}
 
 glm::vec3 Corner(const NavSolidBox& box, int i) {
     const glm::vec3 sign((i & 1) ? 1.0f : -1.0f, (i & 2) ? 1.0f : -1.0f, (i & 4) ? 1.0f : -1.0f);
@@ -75,9 +76,11 @@ bool RasteriseSolid(rcContext& ctx, const NavSolidBox& box, rcHeightfield& hf) {
         high = glm::max(high, Corner(box, i));
     }
     const int x0 = std::max(0, static_cast<int>(std::floor((low.x - hf.bmin[0]) / hf.cs)));
-    const int x1 = std::min(hf.width - 1, static_cast<int>(std::floor((high.x - hf.bmin[0]) / hf.cs)));
+    const int x1 =
+        std::min(hf.width - 1, static_cast<int>(std::floor((high.x - hf.bmin[0]) / hf.cs)));
     const int z0 = std::max(0, static_cast<int>(std::floor((low.z - hf.bmin[2]) / hf.cs)));
-    const int z1 = std::min(hf.height - 1, static_cast<int>(std::floor((high.z - hf.bmin[2]) / hf.cs)));
+    const int z1 =
+        std::min(hf.height - 1, static_cast<int>(std::floor((high.z - hf.bmin[2]) / hf.cs)));
     for (int z = z0; z <= z1; ++z) {
         for (int x = x0; x <= x1; ++x) {
             const glm::vec3 column(hf.bmin[0] + (x + 0.5f) * hf.cs, 0.0f,
@@ -195,17 +198,17 @@ void NavWorld::Build(const NavGeometry& geometry, const NavBuildSettings& settin
     rcFilterWalkableLowHeightSpans(&ctx, cfg.walkableHeight, *solid);
 
     Owned<rcCompactHeightfield, rcFreeCompactHeightfield> chf(rcAllocCompactHeightfield());
-    Check(chf && rcBuildCompactHeightfield(&ctx, cfg.walkableHeight, cfg.walkableClimb, *solid,
-                                           *chf),
-          "the compact height field");
+    Check(
+        chf && rcBuildCompactHeightfield(&ctx, cfg.walkableHeight, cfg.walkableClimb, *solid, *chf),
+        "the compact height field");
     solid.reset();
     Check(rcErodeWalkableArea(&ctx, cfg.walkableRadius, *chf), "eroding by the agent radius");
     Check(rcBuildDistanceField(&ctx, *chf), "the distance field");
     Check(rcBuildRegions(&ctx, *chf, 0, cfg.minRegionArea, cfg.mergeRegionArea), "the regions");
 
     Owned<rcContourSet, rcFreeContourSet> contours(rcAllocContourSet());
-    Check(contours && rcBuildContours(&ctx, *chf, cfg.maxSimplificationError, cfg.maxEdgeLen,
-                                      *contours),
+    Check(contours &&
+              rcBuildContours(&ctx, *chf, cfg.maxSimplificationError, cfg.maxEdgeLen, *contours),
           "the contours");
     Owned<rcPolyMesh, rcFreePolyMesh> poly(rcAllocPolyMesh());
     Check(poly && rcBuildPolyMesh(&ctx, *contours, cfg.maxVertsPerPoly, *poly), "the polygons");
@@ -257,8 +260,8 @@ void NavWorld::Build(const NavGeometry& geometry, const NavBuildSettings& settin
           "the mesh query");
     mesh->crowd.reset(dtAllocCrowd());
     const float crowdRadius = std::max(settings.agentRadius, 0.1f);
-    Check(mesh->crowd && mesh->crowd->init(std::max(settings.maxAgents, 1), crowdRadius,
-                                           mesh->navMesh.get()),
+    Check(mesh->crowd &&
+              mesh->crowd->init(std::max(settings.maxAgents, 1), crowdRadius, mesh->navMesh.get()),
           "the crowd");
     dtObstacleAvoidanceParams avoidance = *mesh->crowd->getObstacleAvoidanceParams(0);
     avoidance.adaptiveDivs = 7;
@@ -286,9 +289,13 @@ void NavWorld::Clear() {
     mesh_.reset();
 }
 
-bool NavWorld::HasMesh() const { return mesh_ != nullptr; }
+bool NavWorld::HasMesh() const {
+    return mesh_ != nullptr;
+}
 
-int NavWorld::PolygonCount() const { return mesh_ ? mesh_->polygons : 0; }
+int NavWorld::PolygonCount() const {
+    return mesh_ ? mesh_->polygons : 0;
+}
 
 std::optional<glm::vec3> NavWorld::SamplePosition(glm::vec3 point, float maxDistance) const {
     if (!mesh_) return std::nullopt;
@@ -333,7 +340,9 @@ void NavWorld::RemoveAgent(NavAgentHandle handle) {
     freeAgents_.push_back(handle.index_);
 }
 
-bool NavWorld::IsAlive(NavAgentHandle handle) const { return Find(handle) != nullptr; }
+bool NavWorld::IsAlive(NavAgentHandle handle) const {
+    return Find(handle) != nullptr;
+}
 
 bool NavWorld::IsOnMesh(NavAgentHandle handle) const {
     const Agent* agent = Find(handle);
@@ -430,7 +439,8 @@ void NavWorld::Update(float deltaTime) {
     for (Agent& agent : agents_) {
         if (!agent.alive || agent.crowdIndex < 0) continue;
         const dtCrowdAgent* crowdAgent = mesh_->crowd->getAgent(agent.crowdIndex);
-        if (crowdAgent->state == DT_CROWDAGENT_STATE_WALKING) agent.position = Vec(crowdAgent->npos);
+        if (crowdAgent->state == DT_CROWDAGENT_STATE_WALKING)
+            agent.position = Vec(crowdAgent->npos);
     }
 }
 

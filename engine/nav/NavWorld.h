@@ -3,11 +3,10 @@
 #pragma once
 
 #include <cstdint>
+#include <glm/vec3.hpp>
 #include <memory>
 #include <optional>
 #include <vector>
-
-#include <glm/vec3.hpp>
 
 #include "engine/nav/NavGeometry.h"
 
@@ -46,8 +45,8 @@ struct NavBuildSettings {
 struct NavAgentParams {
     float radius = 0.5f;  // for avoiding other agents; the mesh margin is the build's radius
     float height = 2.0f;
-    float speed = 3.5f;          // units per second
-    float acceleration = 8.0f;   // units per second squared
+    float speed = 3.5f;         // units per second
+    float acceleration = 8.0f;  // units per second squared
 };
 
 class NavWorld {

@@ -30,7 +30,9 @@ State& S() {
 
 }  // namespace
 
-NavWorld& Navigation::World() { return *S().world; }
+NavWorld& Navigation::World() {
+    return *S().world;
+}
 
 void Navigation::Update() {
     State& s = S();

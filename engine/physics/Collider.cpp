@@ -6,9 +6,13 @@
 
 namespace engine {
 
-void Collider::OnEnable() { Physics::Register(*this); }
+void Collider::OnEnable() {
+    Physics::Register(*this);
+}
 
-void Collider::OnDisable() { Physics::Unregister(*this); }
+void Collider::OnDisable() {
+    Physics::Unregister(*this);
+}
 
 void Collider::OnDestroy() {
     Physics::Unregister(*this);

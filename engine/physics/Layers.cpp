@@ -66,6 +66,8 @@ int Layers::Define(std::string_view name) {
     throw std::length_error("no free layer for \"" + std::string(name) + "\": all 32 are named");
 }
 
-void Layers::Reset() { Table() = BuiltIn(); }
+void Layers::Reset() {
+    Table() = BuiltIn();
+}
 
 }  // namespace engine

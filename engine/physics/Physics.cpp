@@ -51,7 +51,9 @@ void Notify(SceneObject& object, Collider& other) {
 
 }  // namespace
 
-PhysicsWorld& Physics::World() { return *S().world; }
+PhysicsWorld& Physics::World() {
+    return *S().world;
+}
 
 void Physics::Register(Collider& collider) {
     State& s = S();
@@ -95,9 +97,8 @@ void Physics::FixedStep() {
     }
 }
 
-std::optional<RaycastHit> Physics::Raycast(glm::vec3 origin, glm::vec3 direction,
-                                           float maxDistance, std::uint32_t layerMask,
-                                           TriggerQuery triggers) {
+std::optional<RaycastHit> Physics::Raycast(glm::vec3 origin, glm::vec3 direction, float maxDistance,
+                                           std::uint32_t layerMask, TriggerQuery triggers) {
     SyncAll();
     return ToHit(World().Raycast(origin, direction, maxDistance, layerMask, triggers));
 }

@@ -1,11 +1,11 @@
 // The collision server on Bullet's collision world.
 #include "engine/physics/PhysicsWorld.h"
 
+#include <btBulletCollisionCommon.h>
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
-
-#include <btBulletCollisionCommon.h>
 
 #include "engine/physics/Layers.h"
 
@@ -18,8 +18,12 @@ constexpr int kTriggerGroup = 2;
 constexpr float kMinScale = 1e-4f;
 constexpr float kBoxMargin = 0.04f;
 
-btVector3 ToBt(glm::vec3 v) { return {v.x, v.y, v.z}; }
-glm::vec3 ToGlm(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
+btVector3 ToBt(glm::vec3 v) {
+    return {v.x, v.y, v.z};
+}
+glm::vec3 ToGlm(const btVector3& v) {
+    return {v.x(), v.y(), v.z()};
+}
 
 std::uint64_t PairKey(std::uint32_t a, std::uint32_t b) {
     if (a > b) std::swap(a, b);
@@ -131,7 +135,9 @@ void PhysicsWorld::Destroy(ColliderHandle handle) {
     --alive_;
 }
 
-bool PhysicsWorld::IsAlive(ColliderHandle handle) const { return Find(handle) != nullptr; }
+bool PhysicsWorld::IsAlive(ColliderHandle handle) const {
+    return Find(handle) != nullptr;
+}
 
 void PhysicsWorld::SetPose(ColliderHandle handle, const ColliderPose& pose) {
     Slot* slot = Find(handle);
@@ -213,7 +219,9 @@ bool PhysicsWorld::IsTrigger(ColliderHandle handle) const {
     return slot && slot->isTrigger;
 }
 
-std::size_t PhysicsWorld::Count() const { return alive_; }
+std::size_t PhysicsWorld::Count() const {
+    return alive_;
+}
 
 std::span<const TriggerEntry> PhysicsWorld::Step() {
     bullet_->world.performDiscreteCollisionDetection();
@@ -243,8 +251,8 @@ std::span<const TriggerEntry> PhysicsWorld::Step() {
         if (previous != previousPairs_.end() && *previous == key) continue;
         const auto a = static_cast<std::uint32_t>(key >> 32);
         const auto b = static_cast<std::uint32_t>(key & 0xFFFFFFFFu);
-        entries_.push_back({ColliderHandle(a, slots_[a].generation),
-                            ColliderHandle(b, slots_[b].generation)});
+        entries_.push_back(
+            {ColliderHandle(a, slots_[a].generation), ColliderHandle(b, slots_[b].generation)});
     }
     previousPairs_.swap(currentPairs_);
     return entries_;
@@ -268,8 +276,7 @@ std::optional<RayHit> PhysicsWorld::Raycast(glm::vec3 origin, glm::vec3 directio
     return Cast(origin, origin + unit * reach, layerMask, triggers);
 }
 
-std::optional<RayHit> PhysicsWorld::Linecast(glm::vec3 from, glm::vec3 to,
-                                             std::uint32_t layerMask,
+std::optional<RayHit> PhysicsWorld::Linecast(glm::vec3 from, glm::vec3 to, std::uint32_t layerMask,
                                              TriggerQuery triggers) const {
     if (from == to || alive_ == 0) return std::nullopt;
     return Cast(from, to, layerMask, triggers);

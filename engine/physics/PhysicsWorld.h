@@ -3,13 +3,12 @@
 #pragma once
 
 #include <cstdint>
+#include <glm/gtc/quaternion.hpp>
+#include <glm/vec3.hpp>
 #include <memory>
 #include <optional>
 #include <span>
 #include <vector>
-
-#include <glm/gtc/quaternion.hpp>
-#include <glm/vec3.hpp>
 
 namespace engine {
 
@@ -52,9 +51,9 @@ struct ColliderDesc {
     glm::vec3 center{0.0f};
     ColliderPose pose;
     bool isTrigger = false;
-    int layer = 0;         // 0..31, see Layers
-    bool enabled = true;   // a disabled collider takes part in nothing
-    void* owner = nullptr; // handed back in hits and entries; the world never reads it
+    int layer = 0;          // 0..31, see Layers
+    bool enabled = true;    // a disabled collider takes part in nothing
+    void* owner = nullptr;  // handed back in hits and entries; the world never reads it
 };
 
 // A new overlap between two colliders of which at least one is a trigger.

@@ -14,7 +14,9 @@
 namespace engine {
 namespace {
 
-float Flat(glm::vec3 a, glm::vec3 b) { return glm::length(glm::vec2(a.x - b.x, a.z - b.z)); }
+float Flat(glm::vec3 a, glm::vec3 b) {
+    return glm::length(glm::vec2(a.x - b.x, a.z - b.z));
+}
 
 class NavMeshAgentFixture : public ::testing::Test {
 protected:

@@ -1,19 +1,21 @@
 // Tests of the navigation server: building, on-mesh tests, walking around obstacles, stop and
 // resume, speed, and a crowd that does not walk through itself.
-#include "engine/nav/NavWorld.h"
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
-
 #include <glm/geometric.hpp>
-#include <gtest/gtest.h>
+
+#include "engine/nav/NavWorld.h"
 
 namespace engine {
 namespace {
 
 constexpr float kStep = 0.02f;
 
-float Flat(glm::vec3 a, glm::vec3 b) { return glm::length(glm::vec2(a.x - b.x, a.z - b.z)); }
+float Flat(glm::vec3 a, glm::vec3 b) {
+    return glm::length(glm::vec2(a.x - b.x, a.z - b.z));
+}
 
 // A 20 x 20 floor with its top at y = 0, a wall across the middle (x = 0, z from -4 to 4) and a
 // tall block at (6, 0, 6).

@@ -1,9 +1,9 @@
 // Tests of the collider components in the frame loop: trigger notices at the fixed step of
 // entry, inactive triggers, colliders added at run time, casts that answer with components.
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
@@ -196,8 +196,8 @@ TEST_F(ColliderFixture, CastsFollowTransformsLayersChildrenAndDestroys) {
     parent->transform().SetPosition({10, 0, 0});  // moving the parent moves the child's box
     EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, 100.0f, raycast).has_value());
     EXPECT_TRUE(Physics::Raycast({10, 0, 0}, {0, 0, 1}, 100.0f, raycast).has_value());
-    EXPECT_FALSE(Physics::Raycast({10, 0, 0}, {0, 0, 1}, 100.0f,
-                                  Layers::GetMask({"Default"})).has_value());
+    EXPECT_FALSE(
+        Physics::Raycast({10, 0, 0}, {0, 0, 1}, 100.0f, Layers::GetMask({"Default"})).has_value());
 
     Destroy(target);
     Step();

@@ -1,13 +1,12 @@
 // Tests of the collision server: entries once per overlap, disabled and destroyed colliders,
 // casts against layer masks.
-#include "engine/physics/PhysicsWorld.h"
+#include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
 
-#include <gtest/gtest.h>
-
 #include "engine/physics/Layers.h"
+#include "engine/physics/PhysicsWorld.h"
 
 namespace engine {
 namespace {
@@ -179,18 +178,30 @@ const std::uint32_t kAll = Layers::kEverything;
 INSTANTIATE_TEST_SUITE_P(
     PhysicsWorld, CastTable,
     ::testing::Values(
-        CastCase{"NearestIsTheTrigger", {0, 0, 0}, {1, 0, 0}, kInf, kAll, TriggerQuery::Hit, 0,
-                 2.5f},
-        CastCase{"TriggersIgnored", {0, 0, 0}, {1, 0, 0}, kInf, kAll, TriggerQuery::Ignore, 1,
-                 5.5f},
-        CastCase{"MaskSkipsNearerLayers", {0, 0, 0}, {2, 0, 0}, kInf, 1u << 0, TriggerQuery::Hit,
-                 2, 9.0f},
-        CastCase{"MaxDistanceFallsShort", {0, 0, 0}, {1, 0, 0}, 5.0f, 1u << 3, TriggerQuery::Hit,
-                 -1, 0},
-        CastCase{"MaxDistanceReaches", {0, 0, 0}, {1, 0, 0}, 5.6f, 1u << 3, TriggerQuery::Hit, 1,
-                 5.5f},
-        CastCase{"FarOriginUnlimited", {-5000, 0, 0}, {1, 0, 0}, kInf, 1u << 3,
-                 TriggerQuery::Hit, 1, 5005.5f},
+        CastCase{
+            "NearestIsTheTrigger", {0, 0, 0}, {1, 0, 0}, kInf, kAll, TriggerQuery::Hit, 0, 2.5f},
+        CastCase{
+            "TriggersIgnored", {0, 0, 0}, {1, 0, 0}, kInf, kAll, TriggerQuery::Ignore, 1, 5.5f},
+        CastCase{"MaskSkipsNearerLayers",
+                 {0, 0, 0},
+                 {2, 0, 0},
+                 kInf,
+                 1u << 0,
+                 TriggerQuery::Hit,
+                 2,
+                 9.0f},
+        CastCase{
+            "MaxDistanceFallsShort", {0, 0, 0}, {1, 0, 0}, 5.0f, 1u << 3, TriggerQuery::Hit, -1, 0},
+        CastCase{
+            "MaxDistanceReaches", {0, 0, 0}, {1, 0, 0}, 5.6f, 1u << 3, TriggerQuery::Hit, 1, 5.5f},
+        CastCase{"FarOriginUnlimited",
+                 {-5000, 0, 0},
+                 {1, 0, 0},
+                 kInf,
+                 1u << 3,
+                 TriggerQuery::Hit,
+                 1,
+                 5005.5f},
         CastCase{"PointingAway", {0, 0, 0}, {-1, 0, 0}, kInf, kAll, TriggerQuery::Hit, -1, 0},
         CastCase{"ZeroDirection", {0, 0, 0}, {0, 0, 0}, kInf, kAll, TriggerQuery::Hit, -1, 0},
         CastCase{"EmptyMask", {0, 0, 0}, {1, 0, 0}, kInf, 0, TriggerQuery::Hit, -1, 0}),
