@@ -15,7 +15,8 @@ template <class Signature>
 class Delegate;
 
 // A delegate bound with Bind(obj, &Class::Method) equals every other delegate bound to the same
-// object and method. A delegate made from any other callable equals only its own copies.
+// object and method, and one made from a plain function equals every other made from it. A
+// delegate made from any other callable equals only its own copies.
 template <class R, class... Args>
 class Delegate<R(Args...)> {
 public:
@@ -41,6 +42,14 @@ public:
         target_ = target;
         methodType_ = &typeid(method);
         std::memcpy(method_.data(), &method, sizeof(method));
+    }
+
+    Delegate(R (*function)(Args...)) {
+        static_assert(sizeof(function) <= sizeof(MethodBytes), "function pointer too large");
+        if (!function) return;
+        fn_ = function;
+        methodType_ = &typeid(function);
+        std::memcpy(method_.data(), &function, sizeof(function));
     }
 
     template <class F>

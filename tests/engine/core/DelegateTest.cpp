@@ -35,4 +35,18 @@ TEST(DelegateTest, CallablesEqualOnlyTheirCopies) {
     EXPECT_EQ(n, 2);
 }
 
+int plainCalls = 0;
+void PlainA(int v) { plainCalls += v; }
+void PlainB(int v) { plainCalls -= v; }
+
+TEST(DelegateTest, PlainFunctionsEqualByFunction) {
+    Delegate<void(int)> a1(&PlainA), a2(PlainA), b(&PlainB);
+    EXPECT_TRUE(a1 == a2);
+    EXPECT_FALSE(a1 == b);
+    EXPECT_FALSE(a1 == Delegate<void(int)>([](int) {}));
+    a2(3);
+    EXPECT_EQ(plainCalls, 3);
+    EXPECT_FALSE(static_cast<bool>(Delegate<void(int)>(static_cast<void (*)(int)>(nullptr))));
+}
+
 }  // namespace
