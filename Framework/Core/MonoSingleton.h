@@ -3,7 +3,7 @@
 
 #include <mutex>
 
-#include "Framework/Core/TypeName.h"
+#include "Framework/Save/SaveTypeName.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"

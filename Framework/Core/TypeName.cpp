@@ -8,7 +8,7 @@
 
 namespace Kestrel {
 
-std::string TypeName(const std::type_info& type) {
+std::string RuntimeTypeName(const std::type_info& type) {
     int status = 0;
     std::unique_ptr<char, void (*)(void*)> demangled(
         abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);

@@ -1,4 +1,4 @@
-// Full type names of C++ types in the dotted form used in log lines and object names.
+// Full type names of run-time types in the dotted form used in log lines ("Kestrel.AssetManager").
 #pragma once
 
 #include <string>
@@ -6,12 +6,8 @@
 
 namespace Kestrel {
 
-// "Kestrel.AssetManager" for Kestrel::AssetManager, "Mgr" for ::Mgr.
-std::string TypeName(const std::type_info& type);
-
-template <class T>
-std::string TypeName() {
-    return TypeName(typeid(T));
-}
+// The dynamic type's full name with scopes joined by '.'; for a static type use TypeName<T>()
+// of Framework/Save/SaveTypeName.h, which gives the same text.
+std::string RuntimeTypeName(const std::type_info& type);
 
 }  // namespace Kestrel

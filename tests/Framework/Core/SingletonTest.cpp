@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Framework/Core/TypeName.h"
 #include "engine/core/Engine.h"
 
 namespace Kestrel::testing_only {
@@ -62,9 +63,12 @@ TEST(PlainSingletonTest, CreatesOnceUntilReset) {
     PlainCounter::ResetInstance();
 }
 
-TEST(TypeNameTest, UsesDotsBetweenNamespaces) {
-    EXPECT_EQ(Kestrel::TypeName<Kestrel::testing_only::Named>(), "Kestrel.testing_only.Named");
-    EXPECT_EQ(Kestrel::TypeName<int>(), "int");
+TEST(TypeNameTest, RunTimeNamesMatchStaticNames) {
+    Kestrel::testing_only::Named named;
+    EXPECT_EQ(Kestrel::RuntimeTypeName(typeid(named)), "Kestrel.testing_only.Named");
+    EXPECT_EQ(Kestrel::RuntimeTypeName(typeid(named)),
+              Kestrel::TypeName<Kestrel::testing_only::Named>());
+    EXPECT_EQ(Kestrel::RuntimeTypeName(typeid(int)), "int");
 }
 
 }  // namespace
