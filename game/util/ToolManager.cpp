@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <glm/geometric.hpp>
+#include <memory>
 #include <numeric>
 #include <set>
 
@@ -170,6 +171,16 @@ engine::RoutineId ToolManager::DoAction(float seconds, std::function<void()> act
 
 engine::RoutineId ToolManager::DoAction(std::function<void()> action) {
     return StartRoutine(IDoAction(std::move(action)));
+}
+
+engine::RoutineId ToolManager::DoAction(float seconds, const engine::Object* owner,
+                                        std::function<void()> action) {
+    std::weak_ptr<bool> alive =
+        owner ? std::weak_ptr<bool>(owner->AliveToken()) : std::weak_ptr<bool>();
+    return DoAction(seconds, [alive, action = std::move(action)] {
+        const auto token = alive.lock();
+        if (token && *token && action) action();
+    });
 }
 
 engine::RoutineId ToolManager::DestroyObj(float seconds, engine::SceneObject* obj) {

@@ -61,6 +61,10 @@ public:
     // Runs IDoAction hosted on this tool manager; it lives as long as the tool manager.
     engine::RoutineId DoAction(float seconds, std::function<void()> action);
     engine::RoutineId DoAction(std::function<void()> action);
+    // As DoAction, but `action` is skipped when `owner` has been destroyed by then; actions that
+    // touch a floor actor or panel pass it here so a late call cannot reach a dead object.
+    engine::RoutineId DoAction(float seconds, const engine::Object* owner,
+                               std::function<void()> action);
     // Destroys `obj` after `seconds` of game time, unless it is already gone.
     engine::RoutineId DestroyObj(float seconds, engine::SceneObject* obj);
 

@@ -216,6 +216,16 @@ TEST_F(ToolManagerScene, DelayedActionsDieWithTheirHost) {
     EXPECT_EQ(fired, 0);
 }
 
+TEST_F(ToolManagerScene, OwnedActionsSkipADeadOwner) {
+    int fired = 0;
+    auto* owner = parent->GetChild(3);
+    tools->DoAction(0.5f, owner, [&] { ++fired; });
+    tools->DoAction(0.5f, parent, [&] { ++fired; });
+    engine::Destroy(owner);
+    Run(10, 0.1f);
+    EXPECT_EQ(fired, 1);
+}
+
 TEST_F(ToolManagerScene, DestroyObjAfterADelay) {
     engine::Ref<engine::SceneObject> child(parent->GetChild(1));
     tools->DestroyObj(0.5f, child.get());
