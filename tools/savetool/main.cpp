@@ -1,0 +1,192 @@
+// savetool: lists, prints, checks, exports and imports the saved records of a data folder.
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/io/Paths.h"
+#include "engine/io/PreferenceStore.h"
+#include "game/state/SaveSetup.h"
+#include "tools/savetool/SaveArchive.h"
+
+namespace {
+
+constexpr const char* kUsage = R"(usage: savetool [--data-dir DIR] COMMAND
+
+Commands:
+  list            every stored record with its size and whether it loads
+  show KEY        the record KEY as plain JSON
+  check           exit 0 when every record loads and no damaged entry was set aside, else 1
+  export [FILE]   the whole save as one text line (records stay enciphered), to FILE or stdout
+  import FILE     replace the whole save with an export read from FILE ("-" for stdin);
+                  a malformed export is refused and nothing changes
+
+Options:
+  --data-dir DIR  the game's data folder (default: $XDG_DATA_HOME/solemill)
+  --help          this text
+
+Exit status: 0 success, 1 failure, 2 bad usage.
+)";
+
+int Usage(const std::string& problem) {
+    std::cerr << "savetool: " << problem << "\n" << kUsage;
+    return 2;
+}
+
+engine::PreferenceStore& OpenExisting() {
+    const auto file = engine::PreferenceStore::SharedFilePath();
+    if (!std::filesystem::exists(file)) {
+        throw std::runtime_error("no save in " + file.parent_path().string() + " (" +
+                                 file.filename().string() + " is missing)");
+    }
+    return engine::PreferenceStore::Shared();
+}
+
+savetool::Entries AllEntries(engine::PreferenceStore& store) {
+    savetool::Entries entries;
+    for (const auto& key : store.Keys()) entries.emplace_back(key, store.GetString(key));
+    return entries;
+}
+
+int List() {
+    auto& store = OpenExisting();
+    for (const auto& [key, value] : AllEntries(store)) {
+        std::cout << key << "\t" << value.size() << " bytes\t";
+        if (savetool::IsBackupKey(key)) {
+            std::cout << "set aside (damaged)\n";
+            continue;
+        }
+        try {
+            savetool::DecodeEntry(key, value);
+            std::cout << "ok\n";
+        } catch (const std::exception& error) {
+            std::cout << "damaged: " << error.what() << "\n";
+        }
+    }
+    return 0;
+}
+
+int Show(const std::string& key) {
+    auto& store = OpenExisting();
+    auto value = store.Get(key);
+    if (!value) {
+        std::cerr << "savetool: no record " << key << " in " << store.file().string() << "\n";
+        return 1;
+    }
+    if (savetool::IsBackupKey(key)) {
+        std::cout << *value << "\n";
+        return 0;
+    }
+    try {
+        std::cout << savetool::DecodeEntry(key, *value) << "\n";
+    } catch (const std::exception& error) {
+        std::cerr << "savetool: record " << key << ": " << error.what() << "\n";
+        return 1;
+    }
+    return 0;
+}
+
+int Check() {
+    auto& store = OpenExisting();
+    int bad = 0;
+    std::size_t records = 0;
+    for (const auto& [key, value] : AllEntries(store)) {
+        if (savetool::IsBackupKey(key)) {
+            std::cerr << "savetool: a damaged entry was set aside as " << key << "\n";
+            ++bad;
+            continue;
+        }
+        ++records;
+        try {
+            savetool::DecodeEntry(key, value);
+        } catch (const std::exception& error) {
+            std::cerr << "savetool: record " << key << ": " << error.what() << "\n";
+            ++bad;
+        }
+    }
+    if (records == 0) {
+        std::cerr << "savetool: " << store.file().string() << " holds no records\n";
+        return 1;
+    }
+    if (bad == 0) std::cout << records << " records load\n";
+    return bad == 0 ? 0 : 1;
+}
+
+int Export(const std::string& file) {
+    const std::string text = savetool::Export(AllEntries(OpenExisting()));
+    if (file.empty() || file == "-") {
+        std::cout << text << "\n";
+        return 0;
+    }
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out << text << "\n";
+    if (!out) {
+        std::cerr << "savetool: cannot write " << file << "\n";
+        return 1;
+    }
+    return 0;
+}
+
+int Import(const std::string& file) {
+    std::string text;
+    if (file == "-") {
+        text.assign(std::istreambuf_iterator<char>(std::cin), {});
+    } else {
+        std::ifstream in(file, std::ios::binary);
+        if (!in) {
+            std::cerr << "savetool: cannot read " << file << "\n";
+            return 1;
+        }
+        text.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    savetool::Entries entries;
+    try {
+        entries = savetool::ParseImport(text);
+    } catch (const std::exception& error) {
+        std::cerr << "savetool: import refused, nothing changed: " << error.what() << "\n";
+        return 1;
+    }
+    auto& store = engine::PreferenceStore::Shared();
+    store.ReplaceAll(entries);
+    std::cout << "imported " << entries.size() << " entries into " << store.file().string() << "\n";
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    std::vector<std::string> positional;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        if (args[i] == "--help" || args[i] == "-h") {
+            std::cout << kUsage;
+            return 0;
+        }
+        if (args[i] == "--data-dir") {
+            if (i + 1 >= args.size()) return Usage("--data-dir needs a folder");
+            engine::Paths::SetPersistentDataDir(args[++i]);
+        } else if (args[i].rfind("--", 0) == 0 && args[i] != "-") {
+            return Usage("unknown option " + args[i]);
+        } else {
+            positional.push_back(args[i]);
+        }
+    }
+    if (positional.empty()) return Usage("no command given");
+    const std::string command = positional[0];
+    const std::size_t operands = positional.size() - 1;
+    try {
+        SaveSetup::Install();
+        if (command == "list" && operands == 0) return List();
+        if (command == "check" && operands == 0) return Check();
+        if (command == "show" && operands == 1) return Show(positional[1]);
+        if (command == "export" && operands <= 1) return Export(operands ? positional[1] : "");
+        if (command == "import" && operands == 1) return Import(positional[1]);
+    } catch (const std::exception& error) {
+        std::cerr << "savetool: " << error.what() << "\n";
+        return 1;
+    }
+    return Usage("bad command or operands: " + command);
+}
