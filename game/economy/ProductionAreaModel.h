@@ -1,0 +1,39 @@
+// One plantation plot at run time: its trees' states, its unlock and its price.
+#pragma once
+
+#include <string>
+
+#include "game/economy/ProductionAreaInfo.h"
+
+class ProductionAreaModel {
+public:
+    int ID = 0;
+    double UnlockPrice = 0;
+    // The saved entry, changed in place; it must outlive the model.
+    ProductionAreaInfo& Info;
+
+    ProductionAreaModel(ProductionAreaInfo& info, int id, double unlockPrice)
+        : ID(id), UnlockPrice(unlockPrice), Info(info) {}
+    virtual ~ProductionAreaModel() = default;
+
+    bool IsUnlock() const { return Info.IsUnlock; }
+    // "Mine" and the plot number.
+    std::string Name() const { return "Mine" + std::to_string(ID); }
+
+    // Tree indexes must lie within the plot's tree list; throws std::out_of_range otherwise.
+    int GetTreeState(int index) const;
+    // Moves the tree to its next state (0 -> 1 -> 2 -> 0) and raises OnTreeStateChange with it.
+    void SetTreeState(int index);
+    int GetTreeNum(int state) const;
+    int IntactNum() const { return GetTreeNum(0); }
+    int GrowNum() const { return GetTreeNum(2); }
+    int AllTreeNum() const { return static_cast<int>(Info.TreeInfos.size()); }
+
+    // Unlocks once and raises OnProductionAreaUnlock with the plot number; takes no coins.
+    void Unlock();
+    // Whether the current world holds the price, its fraction dropped.
+    virtual bool CanUnlock() const;
+
+private:
+    int CheckedIndex(int index) const;
+};

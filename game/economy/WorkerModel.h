@@ -1,0 +1,56 @@
+// One tree-worker group at run time: level and head count read against the worker tables.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "Framework/Protos/WorkerLvData.pb.h"
+#include "Framework/Protos/WorkerNumData.pb.h"
+#include "game/economy/WorkerInfo.h"
+
+class WorkerModel {
+public:
+    // 1 tapping workers, 2 repair workers.
+    int Id = 0;
+    // The saved entry, changed in place; it must outlive the model.
+    WorkerInfo& workerInfo;
+    std::vector<WorkerLvData> workerLvData;
+    std::vector<WorkerNumData> workerNumData;
+
+    // Selects the rows whose WorkerType is id - 1.
+    WorkerModel(WorkerInfo& info, int id);
+    virtual ~WorkerModel() = default;
+
+    int ID() const { return Id; }
+    std::string Name() const { return "Worker"; }
+    int CurrentSalaryLV() const { return workerInfo.LV; }
+    int Num() const { return workerInfo.Num; }
+    int MaxNum() const { return static_cast<int>(workerNumData.size()) - 1; }
+
+    // The row values below are read at row LV (level) or row Num (head count). Throws
+    // std::out_of_range naming the group and table when the data has no such row.
+    double Salary() const;
+    std::string SalaryStr() const;
+    float Time() const;
+    // Coins per minute for one worker: Salary * (60 / Time), the quotient in single precision.
+    double MinSalary() const;
+    std::string MinSalaryStr() const;
+    double UpSalaryCoat() const;
+    double UpNumCoat() const;
+
+    bool IsSalaryMax() const;
+    bool IsNumMax() const;
+    // The balance holds the price with its fraction dropped, and the maximum is not reached.
+    virtual bool CanUpSalary() const;
+    virtual bool CanUpNum() const;
+
+    // Buys a level from the current world (no balance test), raises OnWorkerLVUp with Id.
+    void AddSalaryLV();
+    // Buys a worker from the current world (no balance test), raises OnWorkerAdd with Id and
+    // the new worker's zero-based index.
+    void AddNumberLV();
+
+private:
+    const WorkerLvData& LvRow() const;
+    const WorkerNumData& NumRow() const;
+};

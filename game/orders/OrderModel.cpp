@@ -1,0 +1,144 @@
+#include "game/orders/OrderModel.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+#include "Framework/Buff/BuffMgr.h"
+#include "Framework/Events/EvtDispatcher.h"
+#include "engine/core/Log.h"
+#include "game/data/DicStatic.h"
+#include "game/economy/WorldModel.h"
+#include "game/orders/OrderTime.h"
+#include "game/state/DataStatic.h"
+#include "game/util/RandomUtils.h"
+#include "game/util/ToolManager.h"
+
+namespace {
+void RequireRange(const OrderData& row, const google::protobuf::RepeatedField<float>& range,
+                  int minimum, const char* field) {
+    if (range.size() < minimum) {
+        throw std::invalid_argument("OrderData row " + std::to_string(row.id()) + ": " + field +
+                                    " has " + std::to_string(range.size()) +
+                                    " elements, it needs " + std::to_string(minimum));
+    }
+}
+}  // namespace
+
+OrderModel::OrderModel(OrderInfo& info) : Info(info) { Init(); }
+
+void OrderModel::Init() {
+    shelfModel = std::make_unique<ShelfModel>(Info.shelf, 0);
+    InitOrderData();
+}
+
+void OrderModel::InitOrderData() {
+    Infos = {"I need a lot of shoes", "I need these for my store", "Can you sell it to me?"};
+    orderDatas.clear();
+    OrderWeights.clear();
+    for (const OrderData& row : DicStatic::GetOrderData()) {
+        orderDatas.push_back(row);
+        OrderWeights.push_back(row.weight());
+    }
+}
+
+std::vector<OrderItem>& OrderModel::GetOrderItems() {
+    if (orderList) return *orderList;
+    const WorldModel& world = DataStatic::CurrentWorld();
+    std::vector<ResourcesType> types;
+    if (world.WarehouseResourcesNum(ResourcesType::WhiteBox) > 0) {
+        types.push_back(ResourcesType::WhiteBox);
+    }
+    if (world.WarehouseResourcesNum(ResourcesType::ColorBox) > 0) {
+        types.push_back(ResourcesType::ColorBox);
+    }
+    orderList = GetRandomOrderItem(types);
+    return *orderList;
+}
+
+std::vector<OrderItem> OrderModel::GetRandomOrderItem(const std::vector<ResourcesType>& types) {
+    if (types.empty()) {
+        throw std::invalid_argument("order offers need boxes in the warehouses; there are none");
+    }
+    const std::vector<int> rows = ToolManager::getRandoms(3, OrderWeights);
+    const std::vector<int> pictures = ToolManager::getRandoms(3, 0, 3);
+    const std::vector<int> texts = ToolManager::getRandoms(3, 0, 3);
+    std::vector<OrderItem> items;
+    for (std::size_t k = 0; k < 3; ++k) {
+        const ResourcesType type = RandomUtils::GetRand(types);
+        items.push_back(DrawItem(orderDatas[static_cast<std::size_t>(rows[k])], type, pictures[k],
+                                 Infos[static_cast<std::size_t>(texts[k])]));
+    }
+    return items;
+}
+
+OrderItem OrderModel::DrawItem(const OrderData& row, ResourcesType type, int imageIndex,
+                               const std::string& text) const {
+    RequireRange(row, row.demandcountrange(), 2, "demandCountRange");
+    RequireRange(row, row.goldrewardrange(), 1, "goldRewardRange");
+    RequireRange(row, row.extrarewardrange(), 2, "extraRewardRange");
+
+    const WorldModel& world = DataStatic::CurrentWorld();
+    const int stock = world.WarehouseResourcesNum(type);
+    const float share =
+        RandomUtils::Range(row.demandcountrange(0), row.demandcountrange(1));
+    const float demand = row.demandper() * static_cast<float>(stock) * share;
+    const int orderNum = std::max(1, static_cast<int>(demand));
+
+    std::uint64_t coins = 0;
+    if (row.goldrewardrange_size() != 1) {
+        const double reward = world.GetOrderCoin(0) * static_cast<double>(RandomUtils::Range(
+                                                          row.goldrewardrange(0),
+                                                          row.goldrewardrange(1)));
+        // A negative or non-finite reward (bad data) pays nothing rather than wrapping around.
+        if (std::isfinite(reward) && reward > 0) coins = static_cast<std::uint64_t>(reward);
+    }
+    const int mapCoins = static_cast<int>(
+        RandomUtils::Range(row.extrarewardrange(0), row.extrarewardrange(1)) + 1.0f);
+
+    OrderItem item(type, imageIndex, orderNum, coins, mapCoins, text);
+    item.OrderState = OrderState::Default;
+    return item;
+}
+
+void OrderModel::SetOrder(OrderItem item) {
+    item.OrderState = OrderState::Accept;
+    Info.orderItem = std::move(item);
+    EvtDispatcher::Trigger(Events::OnOrderStart);
+    EvtDispatcher::Trigger(Events::OnOrderStateChange);
+}
+
+void OrderModel::OrderFinish() {
+    if (!Info.orderItem) {
+        engine::Log::Error("OrderFinish without a running order; ignored");
+        return;
+    }
+    Info.orderItem->OrderState = OrderState::Completion;
+    EvtDispatcher::Trigger(Events::OnOrderFinish);
+    EvtDispatcher::Trigger(Events::OnOrderStateChange);
+}
+
+void OrderModel::OrderGetReward() {
+    Sleep();
+    EvtDispatcher::Trigger(Events::OnOrderGetReward);
+    EvtDispatcher::Trigger(Events::OnOrderStateChange);
+}
+
+void OrderModel::Sleep() {
+    Info.IsSleep = true;
+    Info.orderItem.reset();
+    orderList.reset();
+    EvtDispatcher::Trigger(Events::OnOrderStateChange);
+    BuffMgr::Inst().AddBuff(std::make_shared<OrderTime>(kSleepSeconds));
+}
+
+void OrderModel::SleepFinish() {
+    Info.IsSleep = false;
+    EvtDispatcher::Trigger(Events::OnOrderSleepFinish);
+    EvtDispatcher::Trigger(Events::OnOrderStateChange);
+}
+
+void OrderModel::Reset() {
+    Info.orderItem.reset();
+    orderList.reset();
+}

@@ -1,0 +1,69 @@
+// The order desk of one world: three offers drawn from the order table, the accepted order,
+// its completion and claim, and the cooldown between orders.
+#pragma once
+
+#include <array>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Framework/Protos/OrderData.pb.h"
+#include "game/economy/ResourcesType.h"
+#include "game/economy/ShelfModel.h"
+#include "game/orders/OrderInfo.h"
+#include "game/orders/OrderItem.h"
+
+class OrderModel {
+public:
+    static constexpr float kSleepSeconds = 20;
+    // The cooldown given at start-up when the desk was cooling, since the timer is not saved.
+    static constexpr float kRestartSleepSeconds = 10;
+
+    // The saved state, changed in place; it must outlive the model.
+    OrderInfo& Info;
+    std::vector<int> OrderWeights;
+    std::vector<OrderData> orderDatas;
+    // The three current offers; not saved.
+    std::optional<std::vector<OrderItem>> orderList;
+    // The order car's load, over Info.shelf.
+    std::unique_ptr<ShelfModel> shelfModel;
+    std::array<std::string, 3> Infos;
+
+    explicit OrderModel(OrderInfo& info);
+
+    // The current three offers, drawn from the current world's warehouse box kinds when there
+    // are none yet. Throws std::invalid_argument when the warehouses hold no boxes.
+    std::vector<OrderItem>& GetOrderItems();
+    // Three new offers over three distinct order rows drawn by weight, each for one of `types`.
+    // Throws std::invalid_argument for an empty `types`, fewer than three rows of positive
+    // weight, or a row whose ranges are too short.
+    std::vector<OrderItem> GetRandomOrderItem(const std::vector<ResourcesType>& types);
+
+    // Accepts `item`: it becomes the running order in state Accept; OnOrderStart, then
+    // OnOrderStateChange.
+    void SetOrder(OrderItem item);
+    // The running order is loaded: state Completion; OnOrderFinish, then OnOrderStateChange.
+    // Ignored (and logged) when no order runs.
+    void OrderFinish();
+    // The reward was claimed: the cooldown starts; OnOrderGetReward, then OnOrderStateChange.
+    void OrderGetReward();
+    // Forgets the running order and the offers, raises OnOrderStateChange and starts a cooldown
+    // of kSleepSeconds on the buff manager.
+    void Sleep();
+    // Ends the cooldown; OnOrderSleepFinish, then OnOrderStateChange.
+    void SleepFinish();
+
+    OptionalRecord<OrderItem>& GetOrderItem() { return Info.orderItem; }
+    bool IsWorking() const { return Info.orderItem.has_value(); }
+    bool IsSleep() const { return Info.IsSleep; }
+    void SetIsSleep(bool sleep) { Info.IsSleep = sleep; }
+    // Forgets the running order and the offers without any event.
+    void Reset();
+
+private:
+    void Init();
+    void InitOrderData();
+    OrderItem DrawItem(const OrderData& row, ResourcesType type, int imageIndex,
+                       const std::string& text) const;
+};

@@ -1,0 +1,81 @@
+#include "game/tasks/BaseTask.h"
+
+#include <stdexcept>
+
+#include "engine/core/Log.h"
+#include "game/economy/WorldModel.h"
+#include "game/state/DataStatic.h"
+
+BaseTask::BaseTask(int taskId, TaskData taskData, TaskTypeData taskType, Events evt)
+    : id(taskId),
+      targetValue(taskData.targetvalue()),
+      Data(std::move(taskData)),
+      taskTypeData(std::move(taskType)),
+      TarGetEvt(evt) {}
+
+BaseTask::~BaseTask() {
+    if (listening_) EvtDispatcher::RemoveListener(TarGetEvt, engine::Bind(this, &BaseTask::OnValueChange));
+}
+
+void BaseTask::Start(FinishCallback onFinish, TaskInfo& info) {
+    onFinishCb = std::move(onFinish);
+    info_ = &info;
+    EvtDispatcher::AddListener(TarGetEvt, engine::Bind(this, &BaseTask::OnValueChange));
+    listening_ = true;
+    if (IsFinish() && onFinishCb) onFinishCb(*this);
+}
+
+TaskProgress* BaseTask::Progress() const { return info_ ? info_->Find(id) : nullptr; }
+
+void BaseTask::OnFinish() {
+    if (listening_) {
+        EvtDispatcher::RemoveListener(TarGetEvt, engine::Bind(this, &BaseTask::OnValueChange));
+        listening_ = false;
+    }
+    onFinishCb = nullptr;
+}
+
+void BaseTask::OnValueChange(const EvtArgs&) {
+    // The callback may end this task's listening; keep it alive for the call.
+    if (IsFinish() && onFinishCb) {
+        FinishCallback callback = onFinishCb;
+        callback(*this);
+    }
+    EvtDispatcher::Trigger(Events::OnRefreshTaskUI, {id});
+}
+
+void BaseTask::DoRemind() { engine::Log::Info("DoRemind: task " + std::to_string(id)); }
+
+float BaseTask::GetProgress() const {
+    return static_cast<float>(GetCurrentValue()) / static_cast<float>(GetTargetValue());
+}
+
+std::string BaseTask::GetPercentage() const {
+    return std::to_string(GetCurrentValue()) + "/" + std::to_string(GetTargetValue());
+}
+
+void BaseTask::GetReward(float, float, float) {
+    double coins = 0;
+    try {
+        coins = std::stod(Data.rewardnum());
+    } catch (const std::exception&) {
+        throw std::invalid_argument("task " + std::to_string(id) + ": RewardNum '" +
+                                    Data.rewardnum() + "' is not a number");
+    }
+    DataStatic::CurrentWorld().SetCoin(coins);
+}
+
+std::string BaseTask::FillTemplate(const std::string& areaName) const {
+    const std::string target = std::to_string(targetValue);
+    std::string text;
+    for (char c : GetInfo()) {
+        if (c == '*') {
+            text += target;
+        } else if (c == '#') {
+            text += areaName;
+        } else {
+            text += c;
+        }
+    }
+    return text;
+}

@@ -1,0 +1,104 @@
+#include "game/tasks/TaskModel.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "game/data/DicStatic.h"
+#include "game/economy/WorldModel.h"
+#include "game/state/DataStatic.h"
+#include "game/tasks/AddNumSaveTask.h"
+#include "game/tasks/AddWorkerTask.h"
+#include "game/tasks/UnlockTask.h"
+#include "game/tasks/UpLevelTask.h"
+
+TaskModel::TaskModel(TaskInfo& taskInfo)
+    : info(taskInfo), datas(DicStatic::GetTaskData(DataStatic::CurrentWorld().WorldID)) {
+    for (const TaskTypeData& row : DicStatic::Sources().m_tasktypedata()) {
+        TaskTypeDatas.push_back(row);
+    }
+    Init();
+}
+
+void TaskModel::Init() {
+    if (!info.IsTaskAllFinish && info.currentTasks.empty()) InitTaskInfo();
+    std::vector<int> ids;
+    for (const TaskProgress& progress : info.currentTasks) ids.push_back(progress.id);
+    for (int id : ids) StartTask(id);
+    MaxId = tasks.empty() ? -1 : tasks.back()->id;
+}
+
+void TaskModel::InitTaskInfo() {
+    for (int i = 0; i < TaskNum; ++i) info.currentTasks.emplace_back(i, "0");
+}
+
+void TaskModel::StartTask(int id) {
+    tasks.push_back(CreateNewTaskById(id));
+    tasks.back()->Start([this](BaseTask& task) { OnFinishTask(task); }, info);
+}
+
+std::unique_ptr<BaseTask> TaskModel::CreateNewTaskById(int id) const {
+    const TaskData& data = GetDataById(id);
+    const TaskTypeData* typeRow = GetTaskTypeDataById(data.tasktype());
+    TaskTypeData type = typeRow ? *typeRow : TaskTypeData{};
+    switch (data.tasktype()) {
+        case 1: return std::make_unique<UpLevelTask>(id, data, type, Events::OnAreaSalaryUp);
+        case 2: return std::make_unique<UnlockTask>(id, data, type, Events::OnAreaUnlock);
+        case 3: return std::make_unique<AddNumSaveTask>(id, data, type, Events::OnOrderFinish);
+        case 4: return std::make_unique<AddWorkerTask>(id, data, type, Events::OnWorkerAdd);
+        case 5:
+            return std::make_unique<AddNumSaveTask>(id, data, type,
+                                                    Events::OnSpiralWorkerFinishWork);
+        case 6:
+            return std::make_unique<AddNumSaveTask>(id, data, type,
+                                                    Events::OnRepairWorkerFinishWork);
+        default: return std::make_unique<BaseTask>(id, data, type, Events::None);
+    }
+}
+
+void TaskModel::OnFinishTask(BaseTask& task) {
+    task.OnFinish();
+    info.SetFinish(task.id);
+    if (!info.HasGotReward(task.id)) EvtDispatcher::Trigger(Events::OnFinishTask, {task.id});
+}
+
+void TaskModel::GetReward(float x, float y, float z, BaseTask& task) {
+    if (!task.IsFinish()) return;
+    const int id = task.id;
+    info.SetGotReward(id);
+    task.GetReward(x, y, z);
+    tasks.erase(std::remove_if(tasks.begin(), tasks.end(),
+                               [&task](const auto& running) { return running.get() == &task; }),
+                tasks.end());
+    StartNextTasks();
+    EvtDispatcher::Trigger(Events::OnTaskGetReward, {id});
+    EvtDispatcher::Trigger(Events::OnRefreshTaskUI, {id});
+}
+
+void TaskModel::StartNextTasks() {
+    MaxId += 1;
+    if (MaxId < static_cast<int>(datas.size())) {
+        info.currentTasks.emplace_back(MaxId, "0");
+        StartTask(MaxId);
+    } else {
+        info.IsTaskAllFinish = true;
+    }
+}
+
+bool TaskModel::HasTaskFinish() const {
+    return std::any_of(tasks.begin(), tasks.end(), [](const auto& task) { return task->IsFinish(); });
+}
+
+const TaskData& TaskModel::GetDataById(int id) const {
+    for (const TaskData& row : datas) {
+        if (row.id() == id) return row;
+    }
+    throw std::invalid_argument("the task table has no row with Id " + std::to_string(id) +
+                                " for world " + std::to_string(DataStatic::CurrentWorld().WorldID));
+}
+
+const TaskTypeData* TaskModel::GetTaskTypeDataById(int id) const {
+    for (const TaskTypeData& row : TaskTypeDatas) {
+        if (row.id() == id) return &row;
+    }
+    return nullptr;
+}

@@ -1,0 +1,52 @@
+// The task chain of the current world: three tasks at a time over the saved task record; each
+// claim starts the next task of the world's list until the list is used up.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "Framework/Protos/TaskData.pb.h"
+#include "Framework/Protos/TaskTypeData.pb.h"
+#include "game/tasks/BaseTask.h"
+#include "game/tasks/TaskInfo.h"
+
+class TaskModel {
+public:
+    int TaskNum = 3;
+    // The current world's saved task state, changed in place; it must outlive the model.
+    TaskInfo& info;
+    std::vector<TaskData> datas;
+    std::vector<TaskTypeData> TaskTypeDatas;
+    std::vector<std::unique_ptr<BaseTask>> tasks;
+    int MaxId = -1;
+
+    // Reads the current world's task rows and all task types, then starts the chain: three
+    // fresh tasks on a new chain, else the saved ones. Throws std::invalid_argument when a
+    // saved or next task id has no row.
+    explicit TaskModel(TaskInfo& taskInfo);
+    TaskModel(const TaskModel&) = delete;
+    TaskModel& operator=(const TaskModel&) = delete;
+
+    // Claims a complete task: pays it, drops it, starts the next one, then raises
+    // OnTaskGetReward and OnRefreshTaskUI with its id. An unfinished task is ignored.
+    void GetReward(float x, float y, float z, BaseTask& task);
+
+    void SetTaskProgress(int value, int id) { info.SetProgress(value, id); }
+    void SetGotReward(int id) { info.SetGotReward(id); }
+    bool IsGotReward(int id) { return info.HasGotReward(id); }
+    // Whether any running task is complete.
+    bool HasTaskFinish() const;
+
+    // The first row with that id; throws std::invalid_argument when there is none.
+    const TaskData& GetDataById(int id) const;
+    // The first type row with that id, or null.
+    const TaskTypeData* GetTaskTypeDataById(int id) const;
+
+private:
+    void Init();
+    void InitTaskInfo();
+    void StartTask(int id);
+    std::unique_ptr<BaseTask> CreateNewTaskById(int id) const;
+    void OnFinishTask(BaseTask& task);
+    void StartNextTasks();
+};
