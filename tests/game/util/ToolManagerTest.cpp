@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "game/economy/NumberUtils.h"
@@ -26,6 +27,10 @@ TEST(ToolManagerDraws, DistinctValuesFromARange) {
 }
 
 TEST(ToolManagerDraws, TooFewPossibleValuesIsRefused) {
+    std::vector<std::string> errors;
+    engine::Log::SetCapture([&](bool error, const std::string& line) {
+        if (error) errors.push_back(line);
+    });
     try {
         ToolManager::getRandoms(4, 0, 3);
         FAIL() << "four distinct values were asked of three";
@@ -45,16 +50,23 @@ TEST(ToolManagerDraws, TooFewPossibleValuesIsRefused) {
                   std::string::npos)
             << text;
     }
+    engine::Log::SetCapture({});
+    EXPECT_EQ(errors, (std::vector<std::string>(3, "参数不对！")));
 }
 
 TEST(ToolManagerDraws, WeightedIndexMapsDrawsToRuns) {
     const std::vector<int> weights = {0, 5, 0, 5};
+    std::string lastLine;
+    engine::Log::SetCapture([&](bool, const std::string& line) { lastLine = line; });
     for (std::uint64_t seed = 0; seed < 300; ++seed) {
         RandomUtils::Seed(seed);
         const int draw = RandomUtils::Range(1, 11);
         RandomUtils::Seed(seed);
-        ASSERT_EQ(ToolManager::GetIndexByWeight(weights), draw <= 5 ? 1 : 3) << "draw " << draw;
+        const int expected = draw <= 5 ? 1 : 3;
+        ASSERT_EQ(ToolManager::GetIndexByWeight(weights), expected) << "draw " << draw;
+        ASSERT_EQ(lastLine, std::to_string(draw) + "--" + std::to_string(expected));
     }
+    engine::Log::SetCapture({});
     EXPECT_EQ(ToolManager::GetIndexByWeight({0, 0}), -1);
     EXPECT_EQ(ToolManager::GetIndexByWeight({}), -1);
 }
