@@ -21,7 +21,6 @@
 #include "Framework/UI/UIManager.h"
 #include "Framework/Web/WebManager.h"
 #include "engine/core/Application.h"
-#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 
 Kestrel::WebManager* Mgr::webMgr = nullptr;
@@ -144,9 +143,9 @@ void Mgr::InitUpdate() {
     if (loadingSec >= MAX_TIMEOUT) {
         const std::string message =
             Kestrel::RuntimeTypeName(typeid(manager)) + " Init cost too much time!(5s)";
-        engine::Log::Error(message);
-        Unhook();
+        // Fail writes the error line and stops the run once this frame ends.
         engine::Application::Fail(message);
+        Unhook();
         throw std::runtime_error(message);
     }
 }

@@ -1,0 +1,44 @@
+// The root component of a world scene.
+#include "game/scene/BaseGameScene.h"
+
+#include "Framework/Buff/BuffMgr.h"
+#include "Framework/Core/SupportBehavior.h"
+#include "Framework/Events/EvtDispatcher.h"
+#include "engine/core/Time.h"
+#include "engine/input/Keyboard.h"
+#include "game/economy/WorldModel.h"
+#include "game/state/DataStatic.h"
+#include "game/state/OfflineTimeCounter.h"
+
+BaseGameScene::Parts BaseGameScene::parts;
+bool BaseGameScene::developerMode = false;
+
+void BaseGameScene::Init() {
+    OfflineTimeCounter::Init();
+    BuffMgr::Inst().Init();
+    if (SupportBehavior* driver = SupportBehavior::inst(); driver && !registered_) {
+        driver->m_onUpdate.Add(engine::Bind(this, &BaseGameScene::Tick));
+        registered_ = true;
+    }
+    if (parts.initWorld) parts.initWorld(*this);
+    DataStatic::InitTaskModel();
+    if (parts.openMainPanel) parts.openMainPanel();
+}
+
+void BaseGameScene::OnUpdate() {
+    currentSec += engine::Time::deltaTime();
+    if (currentSec > lastReportSec + 1) {
+        lastReportSec += 1;
+        EvtDispatcher::Trigger(Events::OnPassingSecond);
+    }
+    if (developerMode && engine::Keyboard::GetKeyDown(engine::Key::Space)) {
+        DataStatic::CurrentWorld().SetCoin(DEV_COIN_GRANT);
+    }
+}
+
+void BaseGameScene::OnDestroy() {
+    if (registered_ && SupportBehavior::Exists()) {
+        SupportBehavior::inst()->m_onUpdate.Remove(engine::Bind(this, &BaseGameScene::Tick));
+    }
+    registered_ = false;
+}

@@ -1,0 +1,43 @@
+// The root component of a world scene: starts the world and raises the once-a-second tick.
+#pragma once
+
+#include <functional>
+
+#include "engine/core/Component.h"
+
+class BaseGameScene : public engine::Component {
+public:
+    // The steps of Init that the floor and the HUD own; their owners set them at start-up, and a
+    // step left unset is passed over.
+    struct Parts {
+        // Builds the factory floor of the current world (the scene's world root).
+        std::function<void(BaseGameScene&)> initWorld;
+        // Opens the main HUD with the current world.
+        std::function<void()> openMainPanel;
+    };
+    static Parts parts;
+
+    // Starts the offline counter and the buffs, registers OnUpdate on the per-frame driver,
+    // builds the floor, the task chain and the HUD.
+    virtual void Init();
+    // Every frame: counts game time and raises OnPassingSecond at most once per frame for each
+    // second passed; in developer mode Space grants 1e22 coins to the current world.
+    virtual void OnUpdate();
+
+    // Set by the app from --dev; off by default.
+    static void SetDeveloperMode(bool on) { developerMode = on; }
+    static bool IsDeveloperMode() { return developerMode; }
+    // The amount Space grants in developer mode.
+    static constexpr double DEV_COIN_GRANT = 1e22;
+
+    float currentSec = 0;
+    float lastReportSec = 0;
+
+protected:
+    void OnDestroy() override;
+
+private:
+    void Tick() { OnUpdate(); }
+    static bool developerMode;
+    bool registered_ = false;
+};

@@ -1,0 +1,6 @@
+// The scene root of the second world.
+#pragma once
+
+#include "game/scene/BaseGameScene.h"
+
+class S2 : public BaseGameScene {};
