@@ -51,7 +51,7 @@ protected:
         SaveStoreFixture::TearDown();
     }
     std::vector<std::string> calls_;
-    int fakeWorlds_[2] = {};
+    alignas(std::max_align_t) unsigned char fakeWorlds_[2][256] = {};
 };
 
 TEST_F(DataStaticTest, FirstRunStoresTheDefaultsInOrder) {
