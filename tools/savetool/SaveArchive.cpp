@@ -5,6 +5,8 @@
 #include "Framework/Save/PreferenceStoreHelper.h"
 #include "Framework/Save/RecordInfo.h"
 #include "Framework/Save/SaveCipher.h"
+#include "game/economy/ShopInfo.h"
+#include "game/economy/WorldInfo.h"
 #include "game/state/PlayerInfo.h"
 #include "game/state/PlayerRecordInfo.h"
 #include "game/state/SettingInfo.h"
@@ -37,6 +39,9 @@ std::string DecodeEntry(const std::string& key, const std::string& value) {
     if (key == "SettingInfo") CheckFits<SettingInfo>(json);
     if (key == "PlayerRecordInfo") CheckFits<PlayerRecordInfo>(json);
     if (key == "RecordInfo") CheckFits<RecordInfo>(json);
+    if (key == "ShopInfo") CheckFits<ShopInfo>(json);
+    if (key == "WorldInfo1") CheckFits<WorldInfo1>(json);
+    if (key == "WorldInfo2") CheckFits<WorldInfo2>(json);
     return json.dump(2);
 }
 
