@@ -21,6 +21,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Layers.h"
 #include "engine/physics/SphereCollider.h"
+#include "TweenBench.h"
 
 // Every heap allocation of the program is counted: operator new here, and the allocators that
 // Bullet, Recast and Detour call instead of it.
@@ -216,6 +217,7 @@ void BenchFrames() {
     PhysicsSection physics;
     SetUpNavigation(nav, random);
     SetUpPhysics(physics, random);
+    SetUpTweenSection(1000);
 
     constexpr float kDelta = 1.0f / 60.0f;
     constexpr int kWarmUp = 600;
@@ -241,7 +243,8 @@ void BenchFrames() {
     for (const EntryCounter* g : physics.gates) entries += g->entries;
 
     std::printf(
-        "frame: 20 walking agents, 50 colliders through 10 triggers, %d frames of %.1f ms\n",
+        "frame: 20 walking agents, 50 colliders through 10 triggers, 1000 live tweens, 10 path "
+        "followers, %d frames of %.1f ms\n",
         kFrames, kDelta * 1000.0f);
     std::printf("  cost per frame: mean %.1f us, median %.1f us, p99 %.1f us (goal: under 150)\n",
                 total / kFrames, costs[kFrames / 2], costs[kFrames * 99 / 100]);
