@@ -1,0 +1,75 @@
+#include "engine/content/EngineContentTypes.h"
+
+#include "engine/anim/Animator.h"
+#include "engine/content/ComponentRegistry.h"
+#include "engine/nav/NavMeshAgent.h"
+#include "engine/nav/NavMeshSurface.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Layers.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/pool/SpawnPool.h"
+#include "engine/spline/PathFollower.h"
+#include "engine/spline/SplinePathComponent.h"
+
+namespace engine {
+namespace {
+
+using nlohmann::json;
+
+glm::vec3 Vec3(const json& f, const char* key, glm::vec3 fallback) {
+    const auto it = f.find(key);
+    if (it == f.end()) return fallback;
+    if (!it->is_array() || it->size() != 3) {
+        throw std::runtime_error(std::string("\"") + key + "\" must be an array of three numbers");
+    }
+    return {(*it)[0].get<float>(), (*it)[1].get<float>(), (*it)[2].get<float>()};
+}
+
+std::uint32_t LayerMask(const json& f, const char* key, std::uint32_t fallback) {
+    const auto it = f.find(key);
+    if (it == f.end()) return fallback;
+    std::uint32_t mask = 0;
+    for (const json& name : *it) mask |= Layers::Bit(Layers::Define(name.get<std::string>()));
+    return mask;
+}
+
+void ReadCollider(Collider& c, const json& f) {
+    c.isTrigger = f.value("isTrigger", c.isTrigger);
+    c.center = Vec3(f, "center", c.center);
+}
+
+}  // namespace
+
+void RegisterEngineContentTypes() {
+    ComponentRegistry::Register<BoxCollider>(
+        "BoxCollider", [](BoxCollider& c, const json& f, ContentContext&) {
+            ReadCollider(c, f);
+            c.size = Vec3(f, "size", c.size);
+        });
+    ComponentRegistry::Register<SphereCollider>(
+        "SphereCollider", [](SphereCollider& c, const json& f, ContentContext&) {
+            ReadCollider(c, f);
+            c.radius = f.value("radius", c.radius);
+        });
+    ComponentRegistry::Register<NavMeshAgent>(
+        "NavMeshAgent", [](NavMeshAgent& a, const json& f, ContentContext&) {
+            a.speed = f.value("speed", a.speed);
+            a.acceleration = f.value("acceleration", a.acceleration);
+            a.radius = f.value("radius", a.radius);
+            a.height = f.value("height", a.height);
+            a.angularSpeed = f.value("angularSpeed", a.angularSpeed);
+            a.updateRotation = f.value("updateRotation", a.updateRotation);
+        });
+    ComponentRegistry::Register<NavMeshSurface>(
+        "NavMeshSurface", [](NavMeshSurface& s, const json& f, ContentContext&) {
+            s.walkableLayers = LayerMask(f, "walkableLayers", s.walkableLayers);
+            s.obstacleLayers = LayerMask(f, "obstacleLayers", s.obstacleLayers);
+            s.buildOnAwake = f.value("buildOnAwake", s.buildOnAwake);
+        });
+    Animator::RegisterContentType();
+    SplinePathComponent::RegisterContentType();
+    PathFollower::RegisterContentType();
+    SpawnPool::RegisterContentType();
+}
+
+}  // namespace engine
