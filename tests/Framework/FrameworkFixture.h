@@ -18,12 +18,7 @@
 #include "engine/core/World.h"
 
 class FrameworkFixture : public ::testing::Test {
-protected:
-    void SetUp() override { ResetAll(); }
-    void TearDown() override {
-        ResetAll();
-        engine::Log::SetCapture({});
-    }
+public:
 
     static void ResetAll() {
         BuffMgr::Reset();
@@ -41,6 +36,13 @@ protected:
     // Runs `count` frames of `dt` real seconds each.
     static void Frames(int count, float dt = 0.02f) {
         for (int i = 0; i < count; ++i) engine::Engine::Tick(dt);
+    }
+
+protected:
+    void SetUp() override { ResetAll(); }
+    void TearDown() override {
+        ResetAll();
+        engine::Log::SetCapture({});
     }
 
     void CaptureErrors() {

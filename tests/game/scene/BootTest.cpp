@@ -1,0 +1,206 @@
+// The boot road end to end with placeholder managers: one manager per frame in table order, the
+// world scene behind the loading routine, the scene's Init and its once-a-second tick; the
+// developer coin grant and the failures that stop the boot.
+#include "game/scene/Boot.h"
+
+#include <algorithm>
+
+#include "Framework/Scene/SceneManager.h"
+#include "engine/input/Keyboard.h"
+#include "game/scene/BaseGameScene.h"
+#include "game/scene/S0.h"
+#include "game/scene/S2.h"
+#include "game/scene/LoadingPanel.h"
+#include "game/services/GameServices.h"
+#include "game/services/LocalSdks.h"
+#include "Framework/Save/SaveManager.h"
+#include "game/state/DataStatic.h"
+#include "tests/Framework/FrameworkFixture.h"
+#include "tests/Framework/Save/SaveStoreFixture.h"
+#include "tests/game/economy/EconomyFixture.h"
+
+namespace {
+
+// Records the frame of its Init; ready at once.
+class PlaceholderMgr : public IMgr {
+public:
+    PlaceholderMgr(int slot, std::vector<std::pair<int, std::int64_t>>& inits)
+        : slot(slot), inits(inits) {}
+    void Init() override { inits.emplace_back(slot, engine::Time::frameCount()); }
+    bool IsInited() override { return true; }
+    bool CanSkip() override { return false; }
+    void Dispose() override {}
+    int slot;
+    std::vector<std::pair<int, std::int64_t>>& inits;
+};
+
+// The scene manager in its table slot (9), recording its Init like the placeholders.
+class RecordingSceneManager : public Kestrel::SceneManager {
+public:
+    explicit RecordingSceneManager(std::vector<std::pair<int, std::int64_t>>& inits)
+        : SceneManager(nullptr), inits(inits) {}
+    void Init() override { inits.emplace_back(9, engine::Time::frameCount()); }
+    std::vector<std::pair<int, std::int64_t>>& inits;
+};
+
+void ResetBoot() {
+    FrameworkFixture::ResetAll();
+    Boot::Reset();
+    LoadingPanel::Reset();
+    GameServices::Reset();
+    BaseGameScene::parts = {};
+    BaseGameScene::SetDeveloperMode(false);
+    engine::Keyboard::Reset();
+}
+
+class BootTest : public SaveStoreFixture {
+protected:
+    void SetUp() override {
+        SaveStoreFixture::SetUp();
+        ResetBoot();
+        DataStatic::Reset();
+        engine::Paths::SetAssetsDir(SOLEMILL_SOURCE_DIR "/assets");
+        Mgr::createManagers = [this](Mgr& registry) {
+            for (int slot = 1; slot <= 12; ++slot) {
+                if (slot == 9) {
+                    auto scenes = std::make_unique<RecordingSceneManager>(inits);
+                    Mgr::sceneMgr = scenes.get();
+                    registry.Add(std::move(scenes));
+                } else {
+                    registry.Add(std::make_unique<PlaceholderMgr>(slot, inits));
+                }
+            }
+        };
+        EvtDispatcher::AddListener(Events::OnPassingSecond, [this](const EvtArgs& args) {
+            EXPECT_TRUE(args.empty());
+            ticks.push_back(engine::Time::time());
+        });
+    }
+    void TearDown() override {
+        ResetBoot();
+        DataStatic::Reset();
+        SaveStoreFixture::TearDown();
+    }
+
+    // Frames of 0.02 s until `done` holds, at most `limit`.
+    template <class F>
+    void RunUntil(F done, int limit = 1000) {
+        for (int i = 0; i < limit && !done(); ++i) FrameworkFixture::Frames(1);
+    }
+
+    std::vector<std::pair<int, std::int64_t>> inits;
+    std::vector<double> ticks;
+};
+
+TEST_F(BootTest, RunsTheRoadFromS0ToPlayInS2) {
+    Boot::Start();
+    EXPECT_EQ(Boot::CurrentSceneName(), "S0");
+    EXPECT_EQ(engine::Time::targetFrameRate(), 120);
+
+    std::int64_t readyFrame = -1;
+    double readyTime = 0;
+    Mgr::inst();  // the boot's registry exists once S0 starts
+    RunUntil([&] { return DataStatic::IsInit; });
+    ASSERT_TRUE(DataStatic::IsInit) << "the all-ready step loads the saved state";
+    readyFrame = engine::Time::frameCount();
+    readyTime = engine::Time::time();
+
+    ASSERT_EQ(inits.size(), 12u);
+    for (std::size_t i = 0; i < inits.size(); ++i) {
+        EXPECT_EQ(inits[i].first, static_cast<int>(i) + 1) << "table order";
+        EXPECT_EQ(inits[i].second, inits[0].second + static_cast<std::int64_t>(i))
+            << "one manager per frame";
+    }
+    EXPECT_EQ(readyFrame, inits.back().second + 1) << "all-ready runs in the frame after";
+    EXPECT_TRUE(LoadingPanel::IsOpen());
+    EXPECT_TRUE(GameServices::social().IsInitialized());
+    EXPECT_TRUE(GameServices::attribution().IsStarted());
+    EXPECT_TRUE(GameServices::adMediation().IsInitialized());
+    EXPECT_TRUE(GameServices::analytics().IsInitialized());
+
+    RunUntil([] { return Boot::IsInPlay(); });
+    ASSERT_TRUE(Boot::IsInPlay());
+    EXPECT_GE(engine::Time::time() - readyTime, 2.0) << "the loading panel stays 2 s";
+    EXPECT_EQ(Boot::WorldId(), 2);
+    EXPECT_EQ(Boot::CurrentSceneName(), "S2");
+    EXPECT_EQ(engine::World::Get().FindObjectOfType<S0>(), nullptr);
+    EXPECT_FALSE(LoadingPanel::IsOpen()) << "closed after the scene's Init";
+    EXPECT_GT(LoadingPanel::progress(), 0.0f);
+    EXPECT_TRUE(BuffMgr::Inst().allbuffs.empty());
+
+    ticks.clear();
+    const double playStart = engine::Time::time();
+    FrameworkFixture::Frames(250);  // 5 game seconds
+    ASSERT_EQ(ticks.size(), 5u);
+    for (std::size_t i = 1; i < ticks.size(); ++i) EXPECT_NEAR(ticks[i] - ticks[i - 1], 1.0, 0.021);
+    EXPECT_LT(ticks.front() - playStart, 1.03);
+    EXPECT_FALSE(engine::Application::failure().has_value());
+}
+
+TEST_F(BootTest, HidingTheGamePausesItAndShowingResumes) {
+    Boot::Start();
+    FrameworkFixture::Frames(2);
+    engine::Application::NotifyVisibility(false);
+    EXPECT_EQ(engine::Time::timeScale(), 0.0f);
+    engine::Application::NotifyVisibility(true);
+    EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+}
+
+TEST_F(BootTest, AWorldIdWithoutASceneFailsTheBootNamingTheId) {
+    DataStatic::playerInfo.InitDefault();
+    DataStatic::playerInfo.currentWorldID = 7;
+    Kestrel::SaveManager::Save(DataStatic::playerInfo);
+    Boot::Start();
+    RunUntil([] { return engine::Application::failure().has_value(); }, 100);
+    ASSERT_TRUE(engine::Application::failure().has_value());
+    EXPECT_NE(engine::Application::failure()->find("world id 7"), std::string::npos);
+    FrameworkFixture::Frames(200);
+    EXPECT_FALSE(Boot::IsInPlay());
+}
+
+TEST(BaseGameSceneTickTest, ALongFrameCatchesUpOneTickPerFrame) {
+    ResetBoot();
+    int ticks = 0;
+    EvtDispatcher::AddListener(Events::OnPassingSecond, [&](const EvtArgs&) { ++ticks; });
+    auto* scene = engine::SceneObject::Create("S2")->AddComponent<S2>();
+    engine::Time::SetMaximumDeltaTime(10.0f);
+    engine::Time::BeginFrame(3.5f);
+    scene->OnUpdate();
+    EXPECT_EQ(ticks, 1);
+    engine::Time::BeginFrame(0.0f);
+    scene->OnUpdate();
+    scene->OnUpdate();
+    EXPECT_EQ(ticks, 3);
+    scene->OnUpdate();
+    EXPECT_EQ(ticks, 3) << "3.5 s give three ticks; the fourth needs more than 4 s";
+    ResetBoot();
+}
+
+class DeveloperCoinTest : public economy_test::EconomyFixture {
+protected:
+    void SetUp() override {
+        EconomyFixture::SetUp();
+        ResetBoot();
+    }
+    void TearDown() override {
+        ResetBoot();
+        EconomyFixture::TearDown();
+    }
+};
+
+TEST_F(DeveloperCoinTest, SpaceGrantsCoinsOnlyInDeveloperMode) {
+    auto* scene = engine::SceneObject::Create("S2")->AddComponent<S2>();
+    const double before = world().Coin();
+    engine::Keyboard::BeginFrame();
+    engine::Keyboard::Press(engine::Key::Space);
+    scene->OnUpdate();
+    EXPECT_EQ(world().Coin(), before) << "off by default";
+    BaseGameScene::SetDeveloperMode(true);
+    scene->OnUpdate();
+    EXPECT_EQ(world().Coin(), before + BaseGameScene::DEV_COIN_GRANT);
+    engine::Keyboard::BeginFrame();
+    scene->OnUpdate();
+    EXPECT_EQ(world().Coin(), before + BaseGameScene::DEV_COIN_GRANT) << "only the frame it went down";
+}
+
+}  // namespace
