@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/core/Log.h"
 #include "game/data/DicStatic.h"
 #include "game/economy/WorldModel.h"
 #include "game/state/DataStatic.h"
@@ -23,12 +24,23 @@ void TaskModel::Init() {
     if (!info.IsTaskAllFinish && info.currentTasks.empty()) InitTaskInfo();
     std::vector<int> ids;
     for (const TaskProgress& progress : info.currentTasks) ids.push_back(progress.id);
-    for (int id : ids) StartTask(id);
+    for (int id : ids) {
+        // A saved task whose row left the data stays saved but does not run.
+        if (!HasData(id)) {
+            engine::Log::Error(
+                "saved task " + std::to_string(id) + " has no row in the task table of world " +
+                std::to_string(DataStatic::CurrentWorld().WorldID) + "; it is not started");
+            continue;
+        }
+        StartTask(id);
+    }
     MaxId = tasks.empty() ? -1 : tasks.back()->id;
 }
 
 void TaskModel::InitTaskInfo() {
-    for (int i = 0; i < TaskNum; ++i) info.currentTasks.emplace_back(i, "0");
+    // A world with fewer rows than TaskNum starts only the tasks it has.
+    const int count = std::min(TaskNum, static_cast<int>(datas.size()));
+    for (int i = 0; i < count; ++i) info.currentTasks.emplace_back(i, "0");
 }
 
 void TaskModel::StartTask(int id) {
@@ -41,17 +53,22 @@ std::unique_ptr<BaseTask> TaskModel::CreateNewTaskById(int id) const {
     const TaskTypeData* typeRow = GetTaskTypeDataById(data.tasktype());
     TaskTypeData type = typeRow ? *typeRow : TaskTypeData{};
     switch (data.tasktype()) {
-        case 1: return std::make_unique<UpLevelTask>(id, data, type, Events::OnAreaSalaryUp);
-        case 2: return std::make_unique<UnlockTask>(id, data, type, Events::OnAreaUnlock);
-        case 3: return std::make_unique<AddNumSaveTask>(id, data, type, Events::OnOrderFinish);
-        case 4: return std::make_unique<AddWorkerTask>(id, data, type, Events::OnWorkerAdd);
+        case 1:
+            return std::make_unique<UpLevelTask>(id, data, type, Events::OnAreaSalaryUp);
+        case 2:
+            return std::make_unique<UnlockTask>(id, data, type, Events::OnAreaUnlock);
+        case 3:
+            return std::make_unique<AddNumSaveTask>(id, data, type, Events::OnOrderFinish);
+        case 4:
+            return std::make_unique<AddWorkerTask>(id, data, type, Events::OnWorkerAdd);
         case 5:
             return std::make_unique<AddNumSaveTask>(id, data, type,
                                                     Events::OnSpiralWorkerFinishWork);
         case 6:
             return std::make_unique<AddNumSaveTask>(id, data, type,
                                                     Events::OnRepairWorkerFinishWork);
-        default: return std::make_unique<BaseTask>(id, data, type, Events::None);
+        default:
+            return std::make_unique<BaseTask>(id, data, type, Events::None);
     }
 }
 
@@ -85,7 +102,13 @@ void TaskModel::StartNextTasks() {
 }
 
 bool TaskModel::HasTaskFinish() const {
-    return std::any_of(tasks.begin(), tasks.end(), [](const auto& task) { return task->IsFinish(); });
+    return std::any_of(tasks.begin(), tasks.end(),
+                       [](const auto& task) { return task->IsFinish(); });
+}
+
+bool TaskModel::HasData(int id) const {
+    return std::any_of(datas.begin(), datas.end(),
+                       [id](const TaskData& row) { return row.id() == id; });
 }
 
 const TaskData& TaskModel::GetDataById(int id) const {

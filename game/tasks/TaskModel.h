@@ -21,8 +21,8 @@ public:
     int MaxId = -1;
 
     // Reads the current world's task rows and all task types, then starts the chain: three
-    // fresh tasks on a new chain, else the saved ones. Throws std::invalid_argument when a
-    // saved or next task id has no row.
+    // fresh tasks on a new chain (fewer when the world has fewer rows), else the saved ones; a
+    // saved task without a row is logged and not started.
     explicit TaskModel(TaskInfo& taskInfo);
     TaskModel(const TaskModel&) = delete;
     TaskModel& operator=(const TaskModel&) = delete;
@@ -37,6 +37,7 @@ public:
     // Whether any running task is complete.
     bool HasTaskFinish() const;
 
+    bool HasData(int id) const;
     // The first row with that id; throws std::invalid_argument when there is none.
     const TaskData& GetDataById(int id) const;
     // The first type row with that id, or null.

@@ -173,3 +173,22 @@ TEST_F(TaskModelTest, ProgressRecordReadsBackItsNumber) {
 }
 
 }  // namespace
+
+namespace {
+
+class ShortTaskTableTest : public economy_test::EconomyFixture {};
+
+TEST_F(ShortTaskTableTest, WorldWithoutRowsStartsNothingAndSavedOrphansWait) {
+    TaskModel empty(world().GetTaskInfo());
+    EXPECT_TRUE(empty.tasks.empty());
+    EXPECT_TRUE(world().GetTaskInfo().currentTasks.empty());
+
+    world().GetTaskInfo().currentTasks.emplace_back(5, "2");
+    TaskModel orphan(world().GetTaskInfo());
+    EXPECT_TRUE(orphan.tasks.empty());
+    EXPECT_EQ(world().GetTaskInfo().currentTasks.size(), 1u);
+    ASSERT_FALSE(errors_.empty());
+    EXPECT_NE(errors_.back().find("saved task 5"), std::string::npos);
+}
+
+}  // namespace
