@@ -35,7 +35,9 @@ void BaseAreaModel::SetWorldID(int worldID) {
     Init();
 }
 
-void BaseAreaModel::Init() { GetSalaryIndex(); }
+void BaseAreaModel::Init() {
+    GetSalaryIndex();
+}
 
 double BaseAreaModel::GetValue(int mathType, int lv, double start, float k) {
     const float x = (static_cast<float>(lv) - 1.0f) * k;
@@ -55,11 +57,17 @@ double BaseAreaModel::Salary() const {
            SalaryMultiple();
 }
 
-std::string BaseAreaModel::SalaryStr() const { return StringUtils::GetNumStr(Salary()); }
+std::string BaseAreaModel::SalaryStr() const {
+    return StringUtils::GetNumStr(Salary());
+}
 
-double BaseAreaModel::MinSalary() const { return Salary() * static_cast<double>(60.0f / Time()); }
+double BaseAreaModel::MinSalary() const {
+    return Salary() * static_cast<double>(60.0f / Time());
+}
 
-std::string BaseAreaModel::MinSalaryStr() const { return StringUtils::GetNumStr(MinSalary()); }
+std::string BaseAreaModel::MinSalaryStr() const {
+    return StringUtils::GetNumStr(MinSalary());
+}
 
 double BaseAreaModel::UpTimeCoat() const {
     return GetValue(Data.timecostvartype(), Info.TimeLV, static_cast<double>(Data.timebasecost()),
@@ -71,7 +79,9 @@ double BaseAreaModel::UpSalaryCoat() const {
                     static_cast<double>(Data.salarybasecost()), Data.salarycostvarratio());
 }
 
-std::string BaseAreaModel::UnlockCoat() const { return StringUtils::GetNumStr(Data.unlockcost()); }
+std::string BaseAreaModel::UnlockCoat() const {
+    return StringUtils::GetNumStr(Data.unlockcost());
+}
 
 float BaseAreaModel::SalaryMultiple() const {
     return Element(Data.salaryevoratio(), CurrentSalaryIndex, Data, "SalaryEvoRatio");
@@ -87,10 +97,14 @@ int BaseAreaModel::NextSalaryLV() const {
 
 std::string BaseAreaModel::InfoStr() const {
     switch (Data.type()) {
-        case 1: return "Making soles";
-        case 2: return "Making upper";
-        case 3: return "Shoe dyeing";
-        default: return "";
+        case 1:
+            return "Making soles";
+        case 2:
+            return "Making upper";
+        case 3:
+            return "Shoe dyeing";
+        default:
+            return "";
     }
 }
 
@@ -136,9 +150,13 @@ int BaseAreaModel::LastSalaryLevel() const {
     return Element(Data.baseevolevel(), Data.baseevolevel().size() - 1, Data, "BaseEvoLevel");
 }
 
-bool BaseAreaModel::IsTimeMax() const { return Info.TimeLV >= LastTimeLevel(); }
+bool BaseAreaModel::IsTimeMax() const {
+    return Info.TimeLV >= LastTimeLevel();
+}
 
-bool BaseAreaModel::IsSalaryMax() const { return Info.SalaryLV >= LastSalaryLevel(); }
+bool BaseAreaModel::IsSalaryMax() const {
+    return Info.SalaryLV >= LastSalaryLevel();
+}
 
 bool BaseAreaModel::CanUpTime() const {
     return DataStatic::CurrentWorld().IsEnough(UpTimeCoat()) && !IsTimeMax();

@@ -35,25 +35,41 @@ const WorkerNumData& WorkerModel::NumRow() const {
     return workerNumData[static_cast<std::size_t>(num)];
 }
 
-double WorkerModel::Salary() const { return LvRow().gainperonce(); }
+double WorkerModel::Salary() const {
+    return LvRow().gainperonce();
+}
 
-std::string WorkerModel::SalaryStr() const { return StringUtils::GetNumStr(Salary()); }
+std::string WorkerModel::SalaryStr() const {
+    return StringUtils::GetNumStr(Salary());
+}
 
-float WorkerModel::Time() const { return LvRow().worktime(); }
+float WorkerModel::Time() const {
+    return LvRow().worktime();
+}
 
-double WorkerModel::MinSalary() const { return Salary() * static_cast<double>(60.0f / Time()); }
+double WorkerModel::MinSalary() const {
+    return Salary() * static_cast<double>(60.0f / Time());
+}
 
-std::string WorkerModel::MinSalaryStr() const { return StringUtils::GetNumStr(MinSalary()); }
+std::string WorkerModel::MinSalaryStr() const {
+    return StringUtils::GetNumStr(MinSalary());
+}
 
-double WorkerModel::UpSalaryCoat() const { return LvRow().unlockprice(); }
+double WorkerModel::UpSalaryCoat() const {
+    return LvRow().unlockprice();
+}
 
-double WorkerModel::UpNumCoat() const { return NumRow().unlockprice(); }
+double WorkerModel::UpNumCoat() const {
+    return NumRow().unlockprice();
+}
 
 bool WorkerModel::IsSalaryMax() const {
     return workerInfo.LV >= static_cast<int>(workerLvData.size()) - 1;
 }
 
-bool WorkerModel::IsNumMax() const { return workerInfo.Num >= MaxNum(); }
+bool WorkerModel::IsNumMax() const {
+    return workerInfo.Num >= MaxNum();
+}
 
 bool WorkerModel::CanUpSalary() const {
     if (IsSalaryMax()) return false;

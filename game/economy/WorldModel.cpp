@@ -37,7 +37,9 @@ void WorldModel::FillAreaToGroup() {
     }
 }
 
-std::string WorldModel::CoinStr() const { return StringUtils::GetNumStr(Info.Coin); }
+std::string WorldModel::CoinStr() const {
+    return StringUtils::GetNumStr(Info.Coin);
+}
 
 std::string WorldModel::MapCoinStr() const {
     return StringUtils::GetNumStr(static_cast<std::int64_t>(Info.MapCoin));
@@ -48,7 +50,9 @@ void WorldModel::SetCoin(double value) {
     SendCoinChangeEvent();
 }
 
-void WorldModel::OnlySetCoin(double value) { Info.Coin = std::max(Info.Coin + value, 0.0); }
+void WorldModel::OnlySetCoin(double value) {
+    Info.Coin = std::max(Info.Coin + value, 0.0);
+}
 
 void WorldModel::SendCoinChangeEvent() {
     EvtDispatcher::Trigger(Events::OnMoneyChange, {Info.Coin});
@@ -117,8 +121,9 @@ void WorldModel::SetRubber(int num) {
 }
 
 int WorldModel::WarehouseResourcesNum(ResourcesType type) const {
-    return std::accumulate(warehouses.begin(), warehouses.end(), 0,
-                           [type](int sum, const auto& w) { return sum + w->GetResourcesNum(type); });
+    return std::accumulate(warehouses.begin(), warehouses.end(), 0, [type](int sum, const auto& w) {
+        return sum + w->GetResourcesNum(type);
+    });
 }
 
 int WorldModel::AllWarehouseResourcesNum() const {

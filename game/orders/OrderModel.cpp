@@ -25,7 +25,9 @@ void RequireRange(const OrderData& row, const google::protobuf::RepeatedField<fl
 }
 }  // namespace
 
-OrderModel::OrderModel(OrderInfo& info) : Info(info) { Init(); }
+OrderModel::OrderModel(OrderInfo& info) : Info(info) {
+    Init();
+}
 
 void OrderModel::Init() {
     shelfModel = std::make_unique<ShelfModel>(Info.shelf, 0);
@@ -80,16 +82,15 @@ OrderItem OrderModel::DrawItem(const OrderData& row, ResourcesType type, int ima
 
     const WorldModel& world = DataStatic::CurrentWorld();
     const int stock = world.WarehouseResourcesNum(type);
-    const float share =
-        RandomUtils::Range(row.demandcountrange(0), row.demandcountrange(1));
+    const float share = RandomUtils::Range(row.demandcountrange(0), row.demandcountrange(1));
     const float demand = row.demandper() * static_cast<float>(stock) * share;
     const int orderNum = std::max(1, static_cast<int>(demand));
 
     std::uint64_t coins = 0;
     if (row.goldrewardrange_size() != 1) {
-        const double reward = world.GetOrderCoin(0) * static_cast<double>(RandomUtils::Range(
-                                                          row.goldrewardrange(0),
-                                                          row.goldrewardrange(1)));
+        const double reward =
+            world.GetOrderCoin(0) *
+            static_cast<double>(RandomUtils::Range(row.goldrewardrange(0), row.goldrewardrange(1)));
         // A negative or non-finite reward (bad data) pays nothing rather than wrapping around.
         if (std::isfinite(reward) && reward > 0) coins = static_cast<std::uint64_t>(reward);
     }

@@ -12,10 +12,14 @@ enum class OrderState : int {
 
 inline std::string_view OrderStateName(OrderState state) {
     switch (state) {
-        case OrderState::Default: return "Default";
-        case OrderState::Rejection: return "Rejection";
-        case OrderState::Accept: return "Accept";
-        case OrderState::Completion: return "Completion";
+        case OrderState::Default:
+            return "Default";
+        case OrderState::Rejection:
+            return "Rejection";
+        case OrderState::Accept:
+            return "Accept";
+        case OrderState::Completion:
+            return "Completion";
     }
     return {};
 }

@@ -21,7 +21,9 @@ int ParseAreaId(const TaskData& data) {
     return id;
 }
 
-BaseAreaModel* Find(int areaId) { return DataStatic::CurrentWorld().GetAreaModel(areaId); }
+BaseAreaModel* Find(int areaId) {
+    return DataStatic::CurrentWorld().GetAreaModel(areaId);
+}
 
 std::string Name(int areaId) {
     const AreaData* row = DicStatic::GetAreaData(areaId);

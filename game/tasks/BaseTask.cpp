@@ -14,7 +14,8 @@ BaseTask::BaseTask(int taskId, TaskData taskData, TaskTypeData taskType, Events 
       TarGetEvt(evt) {}
 
 BaseTask::~BaseTask() {
-    if (listening_) EvtDispatcher::RemoveListener(TarGetEvt, engine::Bind(this, &BaseTask::OnValueChange));
+    if (listening_)
+        EvtDispatcher::RemoveListener(TarGetEvt, engine::Bind(this, &BaseTask::OnValueChange));
 }
 
 void BaseTask::Start(FinishCallback onFinish, TaskInfo& info) {
@@ -25,7 +26,9 @@ void BaseTask::Start(FinishCallback onFinish, TaskInfo& info) {
     if (IsFinish() && onFinishCb) onFinishCb(*this);
 }
 
-TaskProgress* BaseTask::Progress() const { return info_ ? info_->Find(id) : nullptr; }
+TaskProgress* BaseTask::Progress() const {
+    return info_ ? info_->Find(id) : nullptr;
+}
 
 void BaseTask::OnFinish() {
     if (listening_) {
@@ -44,7 +47,9 @@ void BaseTask::OnValueChange(const EvtArgs&) {
     EvtDispatcher::Trigger(Events::OnRefreshTaskUI, {id});
 }
 
-void BaseTask::DoRemind() { engine::Log::Info("DoRemind: task " + std::to_string(id)); }
+void BaseTask::DoRemind() {
+    engine::Log::Info("DoRemind: task " + std::to_string(id));
+}
 
 float BaseTask::GetProgress() const {
     return static_cast<float>(GetCurrentValue()) / static_cast<float>(GetTargetValue());

@@ -12,4 +12,6 @@ int UnlockTask::GetCurrentValue() const {
     return area && area->IsUnlock() ? 1 : 0;
 }
 
-std::string UnlockTask::GetInfoTxt() const { return FillTemplate(AreaTaskTarget::Name(areaId)); }
+std::string UnlockTask::GetInfoTxt() const {
+    return FillTemplate(AreaTaskTarget::Name(areaId));
+}

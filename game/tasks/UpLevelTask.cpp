@@ -12,4 +12,6 @@ int UpLevelTask::GetCurrentValue() const {
     return area ? area->CurrentSalaryLV() : 0;
 }
 
-std::string UpLevelTask::GetInfoTxt() const { return FillTemplate(AreaTaskTarget::Name(areaId)); }
+std::string UpLevelTask::GetInfoTxt() const {
+    return FillTemplate(AreaTaskTarget::Name(areaId));
+}

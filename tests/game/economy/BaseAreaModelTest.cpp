@@ -1,11 +1,10 @@
 // Tests of the machine area model: the growth formula, derived numbers, salary steps, the
 // purchases with their events and the unlock by evolution.
-#include "game/economy/BaseAreaModel.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 
+#include "game/economy/BaseAreaModel.h"
 #include "tests/game/economy/EconomyFixture.h"
 
 namespace {

@@ -1,11 +1,10 @@
 // Tests of the economy in the state root: first-run records, the current world, the autosave of
 // that world and the task chain built over its record.
-#include "game/economy/EconomyState.h"
-
 #include <gtest/gtest.h>
 
 #include "Framework/Save/SaveManager.h"
 #include "engine/core/Time.h"
+#include "game/economy/EconomyState.h"
 #include "game/economy/ShopModel.h"
 #include "game/tasks/TaskModel.h"
 #include "tests/game/economy/EconomyFixture.h"

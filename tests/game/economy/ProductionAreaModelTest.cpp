@@ -1,8 +1,7 @@
 // Tests of the plantation plot model: tree counts, the state cycle and the unlock.
-#include "game/economy/ProductionAreaModel.h"
-
 #include <gtest/gtest.h>
 
+#include "game/economy/ProductionAreaModel.h"
 #include "tests/game/economy/EconomyFixture.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // Tests of the goods count of a store and its saved form.
-#include "game/economy/ShelfModel.h"
-
 #include <gtest/gtest.h>
+
+#include "game/economy/ShelfModel.h"
 
 namespace {
 

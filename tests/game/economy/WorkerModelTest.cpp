@@ -1,8 +1,7 @@
 // Tests of the tree-worker groups: row lookups, prices and the two purchases.
-#include "game/economy/WorkerModel.h"
-
 #include <gtest/gtest.h>
 
+#include "game/economy/WorkerModel.h"
 #include "tests/game/economy/EconomyFixture.h"
 
 namespace {

@@ -1,10 +1,9 @@
 // Tests of the world model: both first-run layouts, coins, groups, rubber, warehouse totals,
 // the order price base and the saved record.
-#include "game/economy/WorldModel.h"
-
 #include <gtest/gtest.h>
 
 #include "Framework/Save/SaveManager.h"
+#include "game/economy/WorldModel.h"
 #include "tests/game/economy/EconomyFixture.h"
 
 namespace {
@@ -177,11 +176,11 @@ TEST_F(WorldModelTest, SavedRecordUsesTheFieldNamesAndReloadsIntoTheSameWorld) {
     const Kestrel::SaveJson json = w.Info.ToJson();
     std::vector<std::string> keys;
     for (const auto& [key, value] : json.items()) keys.push_back(key);
-    EXPECT_EQ(keys, (std::vector<std::string>{
-                        "soleProductionInfos", "printAreaInfos", "dyeingMachineInfos",
-                        "productionAreaInfos", "shelfInfos", "warehouses", "SpiralWorker",
-                        "RepairWorker", "RubberNum", "Coin", "MapCoin", "orderInfo",
-                        "RotaryBeltRubberNum", "taskInfo"}));
+    EXPECT_EQ(keys,
+              (std::vector<std::string>{
+                  "soleProductionInfos", "printAreaInfos", "dyeingMachineInfos",
+                  "productionAreaInfos", "shelfInfos", "warehouses", "SpiralWorker", "RepairWorker",
+                  "RubberNum", "Coin", "MapCoin", "orderInfo", "RotaryBeltRubberNum", "taskInfo"}));
     EXPECT_EQ(json["printAreaInfos"][0].dump(), R"({"Rank":1,"SalaryLV":0,"TimeLV":4})");
     EXPECT_EQ(json["warehouses"][1].dump(), R"({"ResourcesNum":{"ColorBox":2}})");
     EXPECT_EQ(json["orderInfo"]["orderItem"], nullptr);

@@ -1,13 +1,12 @@
 // Tests of the order desk: offers drawn for a fixed seed, acceptance, completion, the claim and
 // the cooldown with their events, and the saved order record.
-#include "game/orders/OrderModel.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <set>
 
 #include "engine/core/Time.h"
+#include "game/orders/OrderModel.h"
 #include "game/orders/OrderTime.h"
 #include "tests/game/economy/EconomyFixture.h"
 
@@ -146,7 +145,8 @@ TEST_F(OrderModelTest, FinishWithoutARunningOrderIsIgnored) {
 }
 
 TEST_F(OrderModelTest, RecordSavesTheRunningOrderAndReadsNullAsNone) {
-    orders().SetOrder(OrderItem(ResourcesType::ColorBox, 2, 6, 5000000000ull, 3, "Can you sell it to me?"));
+    orders().SetOrder(
+        OrderItem(ResourcesType::ColorBox, 2, 6, 5000000000ull, 3, "Can you sell it to me?"));
     orders().shelfModel->SetResourcesNum(ResourcesType::ColorBox, 4);
     const Kestrel::SaveJson json = world().Info.orderInfo.ToJson();
     EXPECT_EQ(json.dump(),

@@ -1,9 +1,8 @@
 // Tests of the task chain: start, completion, claim and next task, the end of the list, and the
 // task kinds' values and texts.
-#include "game/tasks/TaskModel.h"
-
 #include <gtest/gtest.h>
 
+#include "game/tasks/TaskModel.h"
 #include "game/tasks/UpLevelTask.h"
 #include "tests/game/economy/EconomyFixture.h"
 
@@ -40,7 +39,9 @@ protected:
         row->set_id(id);
         row->set_info(text);
     }
-    std::unique_ptr<TaskModel> Chain() { return std::make_unique<TaskModel>(world().GetTaskInfo()); }
+    std::unique_ptr<TaskModel> Chain() {
+        return std::make_unique<TaskModel>(world().GetTaskInfo());
+    }
     static std::vector<int> SavedIds(const TaskInfo& info) {
         std::vector<int> ids;
         for (const TaskProgress& p : info.currentTasks) ids.push_back(p.id);
@@ -80,8 +81,8 @@ TEST_F(TaskModelTest, ClaimStartsTheNextTaskAfterTheRemainingOnes) {
     EXPECT_EQ(SavedIds(world().GetTaskInfo()), (std::vector<int>{0, 2, 3}));
     EXPECT_EQ(RunningIds(*chain), (std::vector<int>{0, 2, 3}));
     EXPECT_DOUBLE_EQ(world().Coin(), 350.5);
-    EXPECT_EQ(events_, (std::vector<std::string>{"OnMoneyChange(350.500000)",
-                                                 "OnTaskGetReward(1)", "OnRefreshTaskUI(1)"}));
+    EXPECT_EQ(events_, (std::vector<std::string>{"OnMoneyChange(350.500000)", "OnTaskGetReward(1)",
+                                                 "OnRefreshTaskUI(1)"}));
 }
 
 TEST_F(TaskModelTest, UsedUpListEndsTheChainAndARestartKeepsTheRest) {
