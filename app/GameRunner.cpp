@@ -14,6 +14,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/input/Keyboard.h"
+#include "engine/io/AsyncFileRead.h"
 #include "engine/io/Paths.h"
 #include "engine/render/GlRenderDevice.h"
 #include "engine/render/NullRenderDevice.h"
@@ -67,6 +68,7 @@ int RunHeadless(const CommandLineOptions& o, const GameHooks& hooks) {
     engine::Time::SetMaximumDeltaTime(std::max(delta, engine::Time::maximumDeltaTime()));
     if (Boot(hooks)) {
         while (!ReachedSeconds(seconds) && !RunOver()) {
+            engine::AsyncFileRead::WaitForPending();
             engine::Keyboard::BeginFrame();
             engine::Engine::Tick(delta);
             device.BeginFrame(kPortraitWidth, kPortraitHeight, kClearColor);

@@ -3,6 +3,7 @@
 
 #include "app/CommandLine.h"
 #include "app/GameRunner.h"
+#include "app/GameSetup.h"
 
 int main(int argc, char** argv) {
     CommandLineOptions options;
@@ -16,6 +17,5 @@ int main(int argc, char** argv) {
         std::cout << UsageText();
         return 0;
     }
-    GameHooks hooks;
-    return RunGame(options, hooks);
+    return RunGame(options, MakeGameHooks(options));
 }

@@ -8,8 +8,10 @@
 #include "engine/core/Log.h"
 
 std::map<Events, std::vector<EvtDispatcher::Slot>>& EvtDispatcher::Table() {
-    static std::map<Events, std::vector<Slot>> evts;
-    return evts;
+    // Never destroyed: listeners held by other statics (the state root's tasks) still remove
+    // themselves while the program exits.
+    static auto* evts = new std::map<Events, std::vector<Slot>>();
+    return *evts;
 }
 
 const EvtArgs& EvtDispatcher::NoArgs() {

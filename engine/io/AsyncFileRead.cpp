@@ -2,12 +2,52 @@
 
 #include <cerrno>
 #include <cstring>
+#include <condition_variable>
 #include <fstream>
+#include <mutex>
 
 namespace engine {
+namespace {
+
+struct Pending {
+    std::mutex mutex;
+    std::condition_variable done;
+    int count = 0;
+};
+
+Pending& InFlight() {
+    static Pending pending;
+    return pending;
+}
+
+void Begin() {
+    std::lock_guard lock(InFlight().mutex);
+    ++InFlight().count;
+}
+
+void Finish() {
+    {
+        std::lock_guard lock(InFlight().mutex);
+        --InFlight().count;
+    }
+    InFlight().done.notify_all();
+}
+
+}  // namespace
+
+void AsyncFileRead::WaitForPending() {
+    std::unique_lock lock(InFlight().mutex);
+    InFlight().done.wait(lock, [] { return InFlight().count == 0; });
+}
 
 AsyncFileRead::AsyncFileRead(std::filesystem::path path)
-    : m_path(std::move(path)), m_worker([this] { Run(); }) {}
+    : m_path(std::move(path)) {
+    Begin();
+    m_worker = std::thread([this] {
+        Run();
+        Finish();
+    });
+}
 
 AsyncFileRead::~AsyncFileRead() {
     Cancel();

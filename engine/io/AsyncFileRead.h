@@ -37,6 +37,11 @@ public:
     // Asks the worker to stop; IsDone() follows soon with the error "cancelled".
     void Cancel() { m_cancel.store(true, std::memory_order_relaxed); }
 
+    // Blocks until every read started so far is done. Headless runs call it before each frame:
+    // their frames take no real time, so a read would otherwise seem to take forever in game
+    // time, and finishing reads by the next frame keeps a run repeatable.
+    static void WaitForPending();
+
 private:
     void Run();
 

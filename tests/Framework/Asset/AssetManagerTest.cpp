@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 #include "Framework/Asset/AssetManager.h"
 #include "Framework/Asset/CacheManager.h"
@@ -11,6 +12,7 @@
 #include "engine/core/World.h"
 #include "engine/io/AsyncFileRead.h"
 #include "engine/io/Paths.h"
+#include "tests/support/TempDir.h"
 
 using namespace Kestrel;
 
@@ -38,8 +40,8 @@ class AssetManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::World::Reset();
-        root = std::filesystem::temp_directory_path() / "solemill-asset-test";
-        std::filesystem::remove_all(root);
+        temp.emplace("asset");
+        root = temp->path();
         std::filesystem::create_directories(root / "assets" / "Localization");
         std::filesystem::create_directories(root / "assets" / "UI");
         std::filesystem::create_directories(root / "data" / "AssetBundle");
@@ -53,7 +55,7 @@ protected:
         engine::Log::SetCapture({});
         engine::World::Reset();
         engine::Paths::Reset();
-        std::filesystem::remove_all(root);
+        temp.reset();
     }
     void Write(const std::filesystem::path& file, const std::string& text) {
         std::ofstream(file) << text;
@@ -64,6 +66,7 @@ protected:
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
     }
+    std::optional<TempDir> temp;
     std::filesystem::path root;
     std::vector<std::string> errors;
     ReadyFlag load;

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 #include "engine/content/ComponentRegistry.h"
 #include "engine/content/ContentLoader.h"
@@ -10,6 +11,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/World.h"
 #include "engine/io/Paths.h"
+#include "tests/support/TempDir.h"
 
 using namespace engine;
 
@@ -27,7 +29,8 @@ protected:
     void SetUp() override {
         World::Reset();
         ContentLoader::ClearCache();
-        dir = std::filesystem::temp_directory_path() / "solemill-content-test";
+        temp.emplace("content");
+        dir = temp->path();
         std::filesystem::create_directories(dir / "Scenes");
         std::filesystem::create_directories(dir / "Templates");
         Paths::SetAssetsDir(dir);
@@ -40,11 +43,12 @@ protected:
     void TearDown() override {
         World::Reset();
         Paths::Reset();
-        std::filesystem::remove_all(dir);
+        temp.reset();
     }
     void Write(const std::string& rel, const std::string& text) {
         std::ofstream(dir / rel) << text;
     }
+    std::optional<TempDir> temp;
     std::filesystem::path dir;
 };
 

@@ -12,6 +12,7 @@
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/SphereCollider.h"
+#include "tests/support/TempDir.h"
 
 using namespace engine;
 
@@ -25,7 +26,8 @@ struct Counter : Component {
 TEST(EngineContentTypesTest, FloorTemplateBuildsCollidersAndNavigation) {
     World::Reset();
     ContentLoader::ClearCache();
-    const auto dir = std::filesystem::temp_directory_path() / "solemill-engine-types";
+    TempDir temp("engine-types");
+    const auto& dir = temp.path();
     std::filesystem::create_directories(dir / "Templates");
     std::ofstream(dir / "Templates" / "Floor.json") << R"({"name":"Floor",
         "components":[{"type":"NavMeshSurface","walkableLayers":["Ground"]}],
@@ -54,7 +56,6 @@ TEST(EngineContentTypesTest, FloorTemplateBuildsCollidersAndNavigation) {
     EXPECT_EQ(g_entries, 1);  // the walker passed through the gate
     World::Reset();
     Paths::Reset();
-    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 #include "engine/content/ComponentRegistry.h"
 #include "engine/content/ContentLoader.h"
@@ -11,6 +12,7 @@
 #include "engine/io/Paths.h"
 #include "engine/pool/IPoolNotice.h"
 #include "engine/pool/SpawnPool.h"
+#include "tests/support/TempDir.h"
 
 using namespace engine;
 
@@ -27,7 +29,8 @@ protected:
     void SetUp() override {
         World::Reset();
         ContentLoader::ClearCache();
-        dir = std::filesystem::temp_directory_path() / "solemill-spawnpool-test";
+        temp.emplace("spawnpool");
+        dir = temp->path();
         std::filesystem::create_directories(dir / "Templates");
         Paths::SetAssetsDir(dir);
         ComponentRegistry::Register<Notice>("Notice");
@@ -44,8 +47,9 @@ protected:
         World::Reset();
         ContentLoader::ClearCache();
         Paths::Reset();
-        std::filesystem::remove_all(dir);
+        temp.reset();
     }
+    std::optional<TempDir> temp;
     std::filesystem::path dir;
     SpawnPool* pool = nullptr;
     std::vector<std::string> errors;

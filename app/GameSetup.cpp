@@ -1,0 +1,54 @@
+#include "app/GameSetup.h"
+
+#include <memory>
+
+#include "Framework/Events/EvtDispatcher.h"
+#include "engine/content/EngineContentTypes.h"
+#include "engine/io/Paths.h"
+#include "game/economy/WorldModel.h"
+#include "game/scene/BaseGameScene.h"
+#include "game/scene/Boot.h"
+#include "game/state/DataStatic.h"
+#include "game/state/SaveSetup.h"
+#include "game/tasks/TaskModel.h"
+#include "game/util/RandomUtils.h"
+
+namespace {
+
+// Counts the once-a-second ticks of the run for the summary line.
+struct PassingSecondCounter {
+    long count = 0;
+    void OnPassingSecond(const EvtArgs&) { ++count; }
+};
+
+}  // namespace
+
+GameHooks MakeGameHooks(const CommandLineOptions& options) {
+    if (options.seed) RandomUtils::Seed(*options.seed);
+    BaseGameScene::SetDeveloperMode(options.dev);
+
+    auto counter = std::make_shared<PassingSecondCounter>();
+    GameHooks hooks;
+    hooks.boot = [counter] {
+        EvtDispatcher::AddListener(Events::OnPassingSecond,
+                                   engine::Bind(counter.get(),
+                                                &PassingSecondCounter::OnPassingSecond));
+        engine::RegisterEngineContentTypes();
+        SaveSetup::Install();
+        Boot::Start();
+    };
+    hooks.summarize = [counter](nlohmann::json& out) {
+        out["world"] = Boot::WorldId();
+        out["scene"] = Boot::CurrentSceneName();
+        out["passing_seconds"] = counter->count;
+        out["data_dir"] = engine::Paths::PersistentDataDir().string();
+        if (!Boot::IsInPlay()) return;
+        out["coins"] = DataStatic::CurrentWorld().Coin();
+        nlohmann::json tasks = nlohmann::json::array();
+        if (auto model = DataStatic::GetTaskModel()) {
+            for (const auto& task : model->tasks) tasks.push_back(task->id);
+        }
+        out["tasks"] = tasks;
+    };
+    return hooks;
+}
