@@ -6,6 +6,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/input/Keyboard.h"
+#include "engine/input/Pointer.h"
 
 namespace engine {
 namespace {
@@ -21,6 +22,26 @@ bool ToKey(SDL_Keycode code, Key& key) {
         case SDLK_DOWN: key = Key::Down; return true;
         default: return false;
     }
+}
+
+// Mouse positions come in window points; the pointer stream is in drawable pixels.
+glm::vec2 MouseToPixels(SDL_Window* window, int x, int y, int drawableW, int drawableH) {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window, &w, &h);
+    if (w <= 0 || h <= 0) return {float(x), float(y)};
+    return {x * float(drawableW) / float(w), y * float(drawableH) / float(h)};
+}
+
+PointerPhase MousePhase(Uint32 type) {
+    return type == SDL_MOUSEBUTTONDOWN ? PointerPhase::Down
+           : type == SDL_MOUSEBUTTONUP ? PointerPhase::Up
+                                       : PointerPhase::Move;
+}
+
+PointerPhase FingerPhase(Uint32 type) {
+    return type == SDL_FINGERDOWN ? PointerPhase::Down
+           : type == SDL_FINGERUP ? PointerPhase::Up
+                                  : PointerPhase::Move;
 }
 
 }  // namespace
@@ -78,6 +99,41 @@ bool SdlWindow::PollEvents() {
                 }
                 break;
             }
+            // SDL also reports touches as a mouse and the mouse as a touch; those copies are
+            // skipped so each press reaches the stream once.
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP:
+                if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID) {
+                    Pointer::Feed({0, MousePhase(e.type),
+                                   MouseToPixels(window_, e.button.x, e.button.y, width_, height_),
+                                   false});
+                }
+                break;
+            case SDL_MOUSEMOTION:
+                if ((e.motion.state & SDL_BUTTON_LMASK) && e.motion.which != SDL_TOUCH_MOUSEID) {
+                    Pointer::Feed({0, PointerPhase::Move,
+                                   MouseToPixels(window_, e.motion.x, e.motion.y, width_, height_),
+                                   false});
+                }
+                break;
+            case SDL_MOUSEWHEEL:
+                if (e.wheel.which != SDL_TOUCH_MOUSEID) {
+                    const float steps = e.wheel.preciseY;
+                    Pointer::FeedWheel(e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -steps
+                                                                                   : steps);
+                }
+                break;
+            case SDL_FINGERDOWN:
+            case SDL_FINGERMOTION:
+            case SDL_FINGERUP:
+                if (e.tfinger.touchId != SDL_MOUSE_TOUCHID) {
+                    // Finger coordinates are 0 to 1 across the window.
+                    Pointer::Feed({static_cast<std::int64_t>(e.tfinger.fingerId) + 1,
+                                   FingerPhase(e.type),
+                                   {e.tfinger.x * width_, e.tfinger.y * height_},
+                                   true});
+                }
+                break;
             case SDL_WINDOWEVENT:
                 switch (e.window.event) {
                     case SDL_WINDOWEVENT_CLOSE: open_ = false; break;

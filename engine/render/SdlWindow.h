@@ -1,6 +1,7 @@
 // A resizable SDL2 window with an OpenGL 3.3 core context. Implements: window events turned
 // into the engine's notices (close -> quit request, focus lost / regained, hidden / shown),
-// size tracking on resize, keyboard state, and buffer swaps.
+// size tracking on resize, keyboard state, the mouse's left button, the wheel and touches fed to
+// the pointer stream (drawable pixels), and buffer swaps.
 #pragma once
 
 #include <functional>
