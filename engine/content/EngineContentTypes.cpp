@@ -2,6 +2,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/content/ComponentRegistry.h"
+#include "engine/input/TouchCameraController.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/nav/NavMeshSurface.h"
 #include "engine/physics/BoxCollider.h"
@@ -70,6 +71,7 @@ void RegisterEngineContentTypes() {
     SplinePathComponent::RegisterContentType();
     PathFollower::RegisterContentType();
     SpawnPool::RegisterContentType();
+    TouchCameraController::RegisterContentType();
 }
 
 }  // namespace engine

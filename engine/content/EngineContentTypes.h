@@ -4,7 +4,8 @@
 namespace engine {
 
 // Types: "BoxCollider", "SphereCollider", "NavMeshAgent", "NavMeshSurface", "Animator",
-// "SplinePath", "PathFollower", "SpawnPool". Safe to call more than once.
+// "SplinePath", "PathFollower", "SpawnPool", "TouchCameraController". Safe to call more than
+// once.
 void RegisterEngineContentTypes();
 
 }  // namespace engine
