@@ -81,15 +81,29 @@ void SplinePath::Measure() {
     lengths_.reserve(std::size_t(segments) * kSamplesPerSegment + 1);
     lengths_.push_back(0.0f);
     double total = 0.0;
-    for (int s = 0; s < segments * kSamplesPerSegment; ++s) {
-        float a = s * step;
-        double piece = 0.0;
-        for (int k = 0; k < 5; ++k) {
-            float u = a + 0.5f * step * (kNodes[k] + 1.0f);
-            piece += kWeights[k] * glm::length(Derivative(u));
+    for (int i = 0; i < segments; ++i) {
+        // The segment's derivative as d0 + d1 t + d2 t^2, worked out once per segment: path
+        // tweens measure their path each time they start.
+        const glm::vec3& p1 = points_[i];
+        const glm::vec3& p2 = points_[i + 1];
+        glm::vec3 d0 = p2 - p1, d1(0.0f), d2(0.0f);
+        if (shape_ == PathShape::CatmullRom) {
+            const glm::vec3 p0 = i > 0 ? points_[i - 1] : 2.0f * p1 - p2;
+            const glm::vec3 p3 = i + 2 <= segments ? points_[i + 2] : 2.0f * p2 - p1;
+            d0 = 0.5f * (p2 - p0);
+            d1 = 2.0f * p0 - 5.0f * p1 + 4.0f * p2 - p3;
+            d2 = 1.5f * (-p0 + 3.0f * p1 - 3.0f * p2 + p3);
         }
-        total += piece * 0.5 * step;
-        lengths_.push_back(float(total));
+        for (int s = 0; s < kSamplesPerSegment; ++s) {
+            const float a = s * step;
+            double piece = 0.0;
+            for (int k = 0; k < 5; ++k) {
+                const float t = a + 0.5f * step * (kNodes[k] + 1.0f);
+                piece += kWeights[k] * glm::length(d0 + t * (d1 + t * d2));
+            }
+            total += piece * 0.5 * step;
+            lengths_.push_back(float(total));
+        }
     }
 }
 
