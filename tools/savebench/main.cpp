@@ -1,4 +1,4 @@
-// savebench: the cost of one autosave (serialize, encipher, store the player and a world-sized
+// savebench: the cost of one autosave (serialize, encipher, store the player and the world
 // record) over many runs.
 #include <unistd.h>
 
@@ -6,6 +6,8 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -16,65 +18,11 @@
 #include "Framework/Save/SaveManager.h"
 #include "engine/io/Paths.h"
 #include "engine/io/PreferenceStore.h"
+#include "game/data/DicStatic.h"
+#include "game/economy/WorldInfo.h"
+#include "game/economy/WorldModel2.h"
 #include "game/state/PlayerInfo.h"
 #include "game/state/SaveSetup.h"
-
-// Records shaped like a world: six machine areas, three plantation plots of 30 trees, nine
-// shelves and warehouses with stock, two worker groups, three orders and three tasks.
-class BenchAreaInfo : public BaseSaveInfo {
-public:
-    int32_t id = 0, timeLevel = 0, salaryLevel = 0, rank = 0;
-    bool isUnlock = false;
-    double progress = 0;
-    void InitDefault() override { timeLevel = salaryLevel = rank = 1; }
-    SAVE_FIELDS(id, timeLevel, salaryLevel, rank, isUnlock, progress)
-};
-class BenchPlotInfo : public BaseSaveInfo {
-public:
-    int32_t id = 0;
-    bool isUnlock = false;
-    std::vector<int32_t> treeStates;
-    void InitDefault() override { treeStates.assign(30, 2); }
-    SAVE_FIELDS(id, isUnlock, treeStates)
-};
-class BenchShelfInfo : public BaseSaveInfo {
-public:
-    int32_t id = 0;
-    std::map<std::string, int32_t> stock;
-    void InitDefault() override { stock = {{"Sole", 12}, {"Shoes", 4}, {"WhiteBox", 20}}; }
-    SAVE_FIELDS(id, stock)
-};
-class BenchOrderInfo : public BaseSaveInfo {
-public:
-    int32_t orderId = 0, need = 0, loaded = 0;
-    uint64_t reward = 0;
-    void InitDefault() override { need = 30, reward = 123456789012ull; }
-    SAVE_FIELDS(orderId, need, loaded, reward)
-};
-class BenchWorldInfo : public BaseSaveInfo {
-public:
-    std::vector<BenchAreaInfo> areas;
-    std::vector<BenchPlotInfo> plots;
-    std::vector<BenchShelfInfo> shelves;
-    std::vector<BenchOrderInfo> orders;
-    std::vector<int32_t> tasks;
-    int32_t spiralLevel = 0, spiralNum = 0, repairLevel = 0, repairNum = 0, rubber = 0;
-    double Coin = 0;
-    void InitDefault() override {
-        areas.assign(6, {});
-        plots.assign(3, {});
-        shelves.assign(9, {});
-        orders.assign(3, {});
-        for (auto& a : areas) a.InitDefault();
-        for (auto& p : plots) p.InitDefault();
-        for (auto& s : shelves) s.InitDefault();
-        for (auto& o : orders) o.InitDefault();
-        tasks = {4, 5, 6};
-        Coin = 1.2345678901234e22;
-    }
-    SAVE_FIELDS(areas, plots, shelves, orders, tasks, spiralLevel, spiralNum, repairLevel,
-                repairNum, rubber, Coin)
-};
 
 namespace {
 
@@ -100,7 +48,7 @@ int main(int argc, char** argv) {
         std::string arg = argv[i];
         if (arg == "--help") {
             std::cout << "usage: savebench [--runs N] [--data-dir DIR]\n"
-                         "Times one autosave (player record and a world-sized record: serialize,\n"
+                         "Times one autosave (player record and world record: serialize,\n"
                          "encipher, store) N times (default 2000) in a scratch data folder.\n";
             return 0;
         } else if (arg == "--runs" && i + 1 < argc) {
@@ -121,13 +69,27 @@ int main(int argc, char** argv) {
 
     PlayerInfo player;
     player.InitDefault();
-    BenchWorldInfo world;
-    world.InitDefault();
+    // The world model lays out its record from the packaged tables.
+    const auto dataFile = engine::Paths::AssetsDir() / "Protos" / "DataSources.bytes";
+    std::ifstream in(dataFile, std::ios::binary);
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    auto tables = std::make_shared<DataSources>();
+    if (!in || !tables->ParseFromString(bytes.str())) {
+        std::cerr << "savebench: cannot read the static data file " << dataFile << "\n";
+        return 1;
+    }
+    DicStatic::Init(tables);
+    // The first-run world record, laid out by its model: every area, plot, shelf and warehouse.
+    auto worldInfo = std::make_shared<WorldInfo2>();
+    worldInfo->InitDefault();
+    WorldModel2 model(worldInfo, 2);
+    WorldInfo2& world = *worldInfo;
     auto& store = engine::PreferenceStore::Shared();
     const std::string& key = PreferenceStoreHelper::Secret();
 
     std::vector<double> serialize, encipher, write, total;
-    std::size_t bytes = 0;
+    std::size_t storedBytes = 0;
     for (int run = 0; run < runs; ++run) {
         world.Coin += 1;
         const auto t0 = Clock::now();
@@ -138,13 +100,13 @@ int main(int argc, char** argv) {
         const std::string worldText = Kestrel::SaveCipher::Encrypt(worldJson, key);
         const auto t2 = Clock::now();
         store.Set("PlayerInfo", playerText);
-        store.Set("BenchWorldInfo", worldText);
+        store.Set("WorldInfo2", worldText);
         const auto t3 = Clock::now();
         serialize.push_back(Micros(t1 - t0));
         encipher.push_back(Micros(t2 - t1));
         write.push_back(Micros(t3 - t2));
         total.push_back(Micros(t3 - t0));
-        bytes = worldText.size();
+        storedBytes = worldText.size();
     }
     // The same work through the save manager's public path, as the autosave calls it.
     std::vector<double> managed;
@@ -155,8 +117,8 @@ int main(int argc, char** argv) {
         managed.push_back(Micros(Clock::now() - t0));
     }
 
-    std::printf("one autosave = player record + world-sized record (%zu bytes stored), %d runs\n",
-                bytes, runs);
+    std::printf("one autosave = player record + world record (%zu bytes stored), %d runs\n",
+                storedBytes, runs);
     Report("serialize", serialize);
     Report("encipher + Base64", encipher);
     Report("store (SQLite, WAL)", write);
