@@ -31,7 +31,9 @@ World& World::Get() {
     return world;
 }
 
-World::World() { scenes_.push_back(std::make_unique<Scene>("DontDestroyOnLoad")); }
+World::World() {
+    scenes_.push_back(std::make_unique<Scene>("DontDestroyOnLoad"));
+}
 
 void World::Reset() {
     World& w = Get();
@@ -60,7 +62,9 @@ Scene& World::ActiveScene() {
     return *active_;
 }
 
-Scene& World::PersistentScene() { return *scenes_.front(); }
+Scene& World::PersistentScene() {
+    return *scenes_.front();
+}
 
 std::vector<Scene*> World::LoadedScenes() {
     std::vector<Scene*> out;
@@ -139,7 +143,9 @@ void World::OnComponentEnabledChanged(Component* c) {
     }
 }
 
-void World::BeginBatch() { ++batchDepth_; }
+void World::BeginBatch() {
+    ++batchDepth_;
+}
 
 void World::EndBatch() {
     if (batchDepth_ == 0 || --batchDepth_ > 0) return;
@@ -161,36 +167,28 @@ void World::RunStarts() {
     }
 }
 
-void World::RunFixedUpdate() {
-    RunStarts();
+void World::RunPhase(void (Component::*phase)(), const char* name) {
+    // Components added while the phase runs get their first call in the next frame.
     const std::size_t count = components_.size();
     for (std::size_t i = 0; i < count; ++i) {
         Component* c = components_[i];
-        if (c && c->started_ && c->isActiveAndEnabled()) {
-            Guarded(c, "FixedUpdate", [c] { c->FixedUpdate(); });
-        }
+        if (c && c->started_ && c->isActiveAndEnabled())
+            Guarded(c, name, [c, phase] { (c->*phase)(); });
     }
+}
+
+void World::RunFixedUpdate() {
+    RunStarts();
+    RunPhase(&Component::FixedUpdate, "FixedUpdate");
 }
 
 void World::RunUpdate() {
     RunStarts();
-    const std::size_t count = components_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Component* c = components_[i];
-        if (c && c->started_ && c->isActiveAndEnabled()) {
-            Guarded(c, "Update", [c] { c->Update(); });
-        }
-    }
+    RunPhase(&Component::Update, "Update");
 }
 
 void World::RunLateUpdate() {
-    const std::size_t count = components_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Component* c = components_[i];
-        if (c && c->started_ && c->isActiveAndEnabled()) {
-            Guarded(c, "LateUpdate", [c] { c->LateUpdate(); });
-        }
-    }
+    RunPhase(&Component::LateUpdate, "LateUpdate");
 }
 
 void World::QueueDestroy(SceneObject* object) {
@@ -276,8 +274,9 @@ void World::DestroyComponentNow(Component* c) {
         }
     }
     auto& list = owner.components_;
-    list.erase(std::remove_if(list.begin(), list.end(), [c](const auto& p) { return p.get() == c; }),
-               list.end());
+    list.erase(
+        std::remove_if(list.begin(), list.end(), [c](const auto& p) { return p.get() == c; }),
+        list.end());
 }
 
 void World::Compact() {

@@ -61,6 +61,7 @@ private:
     void Activate(Component* c);
     void Deactivate(Component* c);
     void RunStarts();
+    void RunPhase(void (Component::*phase)(), const char* name);
     void DestroyNow(SceneObject* object);
     void DestroyComponentNow(Component* c);
     void CallOnDestroy(SceneObject& object);
