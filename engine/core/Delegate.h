@@ -24,24 +24,12 @@ public:
 
     template <class C>
     Delegate(C* target, R (C::*method)(Args...)) {
-        static_assert(sizeof(method) <= sizeof(MethodBytes), "member pointer too large");
-        fn_ = [target, method](Args... args) -> R {
-            return (target->*method)(std::forward<Args>(args)...);
-        };
-        target_ = target;
-        methodType_ = &typeid(method);
-        std::memcpy(method_.data(), &method, sizeof(method));
+        BindIdentity(target, method);
     }
 
     template <class C>
     Delegate(const C* target, R (C::*method)(Args...) const) {
-        static_assert(sizeof(method) <= sizeof(MethodBytes), "member pointer too large");
-        fn_ = [target, method](Args... args) -> R {
-            return (target->*method)(std::forward<Args>(args)...);
-        };
-        target_ = target;
-        methodType_ = &typeid(method);
-        std::memcpy(method_.data(), &method, sizeof(method));
+        BindIdentity(target, method);
     }
 
     Delegate(R (*function)(Args...)) {
@@ -70,6 +58,18 @@ public:
 
 private:
     using MethodBytes = std::array<unsigned char, 2 * sizeof(void*)>;
+
+    // Calls `method` on `target`, and remembers both as what the delegate compares by.
+    template <class T, class M>
+    void BindIdentity(T* target, M method) {
+        static_assert(sizeof(method) <= sizeof(MethodBytes), "member pointer too large");
+        fn_ = [target, method](Args... args) -> R {
+            return (target->*method)(std::forward<Args>(args)...);
+        };
+        target_ = target;
+        methodType_ = &typeid(method);
+        std::memcpy(method_.data(), &method, sizeof(method));
+    }
 
     static std::uint64_t NextId() {
         static std::atomic<std::uint64_t> counter{0};
