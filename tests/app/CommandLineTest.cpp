@@ -24,6 +24,10 @@ struct BadCase {
     std::string mentions;
 };
 
+void PrintTo(const BadCase& c, std::ostream* os) {
+    for (const auto& a : c.args) *os << "[" << a << "]";
+}
+
 class CommandLineRefuses : public ::testing::TestWithParam<BadCase> {};
 
 TEST_P(CommandLineRefuses, WithATextNamingTheProblem) {
