@@ -157,9 +157,18 @@ void Apply(Record& r, float p) {
             r.color->SetColor(c);
             return;
         }
-        case Kind::Value:
-            if (r.apply) r.apply(r.from.x + (r.to.x - r.from.x) * e);
+        case Kind::Value: {
+            if (!r.apply) return;
+            // The callback may start tweens (moving the record table) or kill this one, so it
+            // runs from a local and goes back only to a record that still holds this tween.
+            auto& records = pool().records;
+            const auto index = std::uint32_t(&r - records.data());
+            const std::uint32_t generation = r.generation;
+            std::function<void(float)> apply = std::move(r.apply);
+            apply(r.from.x + (r.to.x - r.from.x) * e);
+            if (Record* again = Lookup(index, generation)) again->apply = std::move(apply);
             return;
+        }
         default: break;
     }
     Transform& t = r.object->transform();
@@ -191,10 +200,13 @@ void Complete(std::uint32_t index) {
     auto& p = pool();
     {
         Record& r = p.records[index];
+        const std::uint32_t generation = r.generation;
         if (TargetAlive(r)) {
             if (!r.started) Begin(r);
             Apply(r, 1.0f);
         }
+        // A value callback that killed its own tween on this last step has freed the record.
+        if (!Lookup(index, generation)) return;
     }
     std::function<void()> callback = std::move(p.records[index].onComplete);
     Release(index);

@@ -222,4 +222,40 @@ TEST_F(TweenTest, ValueTweenFeedsEveryStepAndIsKilledByKey) {
     EXPECT_EQ(Tweens::Kill(static_cast<const void*>(&key)), 1);
 }
 
+TEST_F(TweenTest, ValueCallbackMayStartManyTweensWhileItRuns) {
+    int key = 0;
+    std::vector<float> seen;
+    bool grown = false;
+    Tweens::Value(
+        0, 1, 1.0f,
+        [&](float v) {
+            // Enough new tweens to outgrow the record table the callback itself lives in.
+            if (!grown) {
+                for (int i = 0; i < 4096; ++i) Tweens::Value(0, 1, 5.0f, nullptr);
+                grown = true;
+            }
+            seen.push_back(v);
+        },
+        &key);
+    Run(3);
+    EXPECT_EQ(seen.size(), 3u);
+    EXPECT_EQ(Tweens::Kill(static_cast<const void*>(&key)), 1);
+}
+
+TEST_F(TweenTest, ValueCallbackKillingItsOwnTweenOnTheLastStepFreesItOnce) {
+    int key = 0;
+    int completed = 0;
+    Tweens::Value(
+        0, 1, 0.3f, [&](float) { Tweens::Kill(static_cast<const void*>(&key)); }, &key)
+        .OnComplete([&] { ++completed; });
+    Run(1, 0.5f);
+    EXPECT_EQ(Tweens::ActiveCount(), 0);
+    EXPECT_EQ(completed, 0);
+    TweenHandle a = Tweens::LocalMove(t(), {1, 0, 0}, 1.0f);
+    TweenHandle b = Tweens::Scale(t(), {2, 2, 2}, 1.0f);
+    a.Kill();
+    EXPECT_TRUE(b.IsActive());
+    EXPECT_EQ(Tweens::ActiveCount(), 1);
+}
+
 }  // namespace
