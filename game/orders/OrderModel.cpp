@@ -94,8 +94,9 @@ OrderItem OrderModel::DrawItem(const OrderData& row, ResourcesType type, int ima
         // A negative or non-finite reward (bad data) pays nothing rather than wrapping around.
         if (std::isfinite(reward) && reward > 0) coins = static_cast<std::uint64_t>(reward);
     }
+    // The upper end is raised by one so that its own value can be drawn as an integer part.
     const int mapCoins = static_cast<int>(
-        RandomUtils::Range(row.extrarewardrange(0), row.extrarewardrange(1)) + 1.0f);
+        RandomUtils::Range(row.extrarewardrange(0), row.extrarewardrange(1) + 1.0f));
 
     OrderItem item(type, imageIndex, orderNum, coins, mapCoins, text);
     item.OrderState = OrderState::Default;

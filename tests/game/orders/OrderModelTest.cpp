@@ -85,6 +85,16 @@ TEST_F(OrderModelTest, SmallDemandStillAsksForOneBoxAndOneGoldElementPaysNothing
     }
 }
 
+TEST_F(OrderModelTest, MapCoinsAreDrawnUpToOneAboveTheRangeEnd) {
+    // [1, 1] draws from [1, 2]: the integer part is 1 except on the exact upper end.
+    for (OrderData& row : orders().orderDatas) {
+        row.set_extrarewardrange(0, 1);
+        row.set_extrarewardrange(1, 1);
+    }
+    world().warehouses[0]->SetResourcesNum(ResourcesType::WhiteBox, 10);
+    for (const OrderItem& item : orders().GetOrderItems()) EXPECT_EQ(item.RewardMapCoinNum, 1);
+}
+
 TEST_F(OrderModelTest, OffersStayUntilTheListIsCleared) {
     world().warehouses[0]->SetResourcesNum(ResourcesType::WhiteBox, 10);
     std::vector<OrderItem>& first = orders().GetOrderItems();
