@@ -92,6 +92,9 @@ void TaskModel::GetReward(float x, float y, float z, BaseTask& task) {
 }
 
 void TaskModel::StartNextTasks() {
+    // After a restart MaxId is the highest task still running, not the highest ever started;
+    // once the list is used up no id above it may start again.
+    if (info.IsTaskAllFinish) return;
     MaxId += 1;
     if (MaxId < static_cast<int>(datas.size())) {
         info.currentTasks.emplace_back(MaxId, "0");

@@ -99,6 +99,13 @@ TEST_F(TaskModelTest, UsedUpListEndsTheChainAndARestartKeepsTheRest) {
     auto restarted = Chain();
     EXPECT_EQ(RunningIds(*restarted), (std::vector<int>{0, 2}));
     EXPECT_EQ(SavedIds(world().GetTaskInfo()), (std::vector<int>{0, 2}));
+
+    // Task 3 was claimed before the restart; a later claim must not start it again.
+    for (int i = 0; i < 3; ++i) EvtDispatcher::Trigger(Events::OnOrderFinish);
+    restarted->GetReward(0, 0, 0, Running(*restarted, 0));
+    EXPECT_EQ(RunningIds(*restarted), (std::vector<int>{2}));
+    EXPECT_EQ(SavedIds(world().GetTaskInfo()), (std::vector<int>{2}));
+    EXPECT_TRUE(world().GetTaskInfo().IsTaskAllFinish);
 }
 
 TEST_F(TaskModelTest, CountingTaskSavesItsCountAndStopsListeningWhenDone) {
