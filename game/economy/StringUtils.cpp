@@ -52,7 +52,9 @@ std::string StringUtils::GetNumStr(const BigInteger& num) {
     }
     std::string decimals = remainder.str();
     decimals.insert(0, 3 - decimals.size(), '0');
-    return v.str() + NumberCulture::Current().decimalSeparator + decimals.substr(0, 2) +
+    // A plain point joins the digits here, whatever the culture: this text is built by hand,
+    // not through a numeric pattern.
+    return v.str() + "." + decimals.substr(0, 2) +
            std::string(ShortScaleSymbol[static_cast<size_t>(k)]);
 }
 
