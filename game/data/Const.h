@@ -4,14 +4,15 @@
 #include <string>
 #include <string_view>
 
+#include "Framework/UI/eUIType.h"
+
 class Const {
 public:
     static constexpr std::string_view APP_NAME = "";
     static constexpr int APP_WIDTH = 720;
     static constexpr int APP_HEIGHT = 1280;
-    // eUIType::CanvasUI and eUIMatchType::Dock of the UI manager.
-    static constexpr int UITYPE = 1;
-    static constexpr int UIMATCH = 0;
+    static constexpr Kestrel::eUIType UITYPE = Kestrel::eUIType::CanvasUI;
+    static constexpr Kestrel::eUIMatchType UIMATCH = Kestrel::eUIMatchType::Dock;
     static constexpr int MAX_LOAD = 2;
 
     static constexpr std::string_view BannerID = "";

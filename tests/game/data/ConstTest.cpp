@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
+#include <type_traits>
 
 #include "engine/io/Paths.h"
 #include "engine/io/Settings.h"
@@ -38,6 +39,11 @@ bool All(const std::string& text, int (*pred)(int), const std::string& extra = "
         return pred(static_cast<unsigned char>(c)) || extra.find(c) != std::string::npos;
     });
 }
+
+// The UI manager is built from these, so they carry its own kinds rather than bare numbers.
+static_assert(std::is_same_v<decltype(Const::UITYPE), const Kestrel::eUIType>);
+static_assert(Const::UITYPE == Kestrel::eUIType::CanvasUI);
+static_assert(Const::UIMATCH == Kestrel::eUIMatchType::Dock);
 
 }  // namespace
 
