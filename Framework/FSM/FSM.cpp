@@ -49,14 +49,19 @@ void FSM::StopCurrentState() {
     m_currentState = std::move(m_nextState);
     m_currentPriority = m_nextPriority;
     ClearNextState();
-    m_currentState->Enter();
-    RecordStateTime(*m_currentState, static_cast<float>(engine::Time::time()));
-    CallGuarded(stateEnters, *m_currentState);
+    // Held here: Enter may change the state again, which would drop the machine's reference.
+    const std::shared_ptr<BaseState> entering = m_currentState;
+    entering->Enter();
+    RecordStateTime(*entering, static_cast<float>(engine::Time::time()));
+    CallGuarded(stateEnters, *entering);
 }
 
 void FSM::Update() {
     if (m_currentState) {
-        m_currentState->Execute();
+        // Held for the call: a state that changes the machine from Execute is otherwise freed
+        // while it runs.
+        const std::shared_ptr<BaseState> running = m_currentState;
+        running->Execute();
     } else if (m_defaultState) {
         m_currentState = m_defaultState;
         m_currentState->Enter();

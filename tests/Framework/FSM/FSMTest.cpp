@@ -75,4 +75,31 @@ TEST_F(FSMTest, AFailingCallbackDoesNotStopTheOthers) {
     EXPECT_EQ(enters, 1);
 }
 
+// A state that hands over to the next one from inside its own calls, as states do.
+class HandOver : public Named {
+public:
+    HandOver(FSM& fsm, bool fromEnter) : Named("handover"), fsm(fsm), fromEnter(fromEnter) {}
+    void Enter() override {
+        Named::Enter();
+        if (fromEnter) fsm.ChangeState(std::make_shared<Idle>());
+    }
+    void Execute() override {
+        fsm.ChangeState(std::make_shared<Walk>());
+        trace.push_back("after change " + name);
+    }
+    FSM& fsm;
+    bool fromEnter;
+};
+
+TEST_F(FSMTest, AStateMayChangeTheMachineFromItsOwnExecuteOrEnter) {
+    fsm.ChangeState(std::make_shared<HandOver>(fsm, false));
+    fsm.Update();
+    EXPECT_NE(dynamic_cast<Walk*>(fsm.GetCurrentState()), nullptr);
+    trace.clear();
+    fsm.ChangeState(std::make_shared<HandOver>(fsm, true));
+    EXPECT_NE(dynamic_cast<Idle*>(fsm.GetCurrentState()), nullptr);
+    EXPECT_EQ(trace, (std::vector<std::string>{"exit walk", "enter handover", "exit handover",
+                                                "enter idle"}));
+}
+
 }  // namespace
