@@ -2,6 +2,7 @@
 #include "engine/input/Pointer.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "engine/core/Engine.h"
 
@@ -11,8 +12,11 @@ namespace {
 
 struct State {
     std::vector<PointerEvent> queued, publishing, held;
-    std::vector<std::pair<std::uint64_t, Pointer::Listener>> listeners;
+    // Shared so that a listener runs from its own reference while others are added; id 0 marks
+    // one removed while events are being published, dropped once they are.
+    std::vector<std::pair<std::uint64_t, std::shared_ptr<Pointer::Listener>>> listeners;
     std::uint64_t nextId = 1;
+    bool dispatching = false;
     float wheelQueued = 0.0f, wheel = 0.0f;
     bool installed = false;
 };
@@ -46,12 +50,21 @@ void Pointer::FeedWheel(float steps) {
 std::uint64_t Pointer::AddListener(Listener listener) {
     Install();
     State& s = state();
-    s.listeners.emplace_back(s.nextId, std::move(listener));
+    s.listeners.emplace_back(s.nextId, std::make_shared<Listener>(std::move(listener)));
     return s.nextId++;
 }
 
 void Pointer::RemoveListener(std::uint64_t id) {
-    std::erase_if(state().listeners, [id](const auto& l) { return l.first == id; });
+    State& s = state();
+    if (id == 0) return;
+    if (!s.dispatching) {
+        std::erase_if(s.listeners, [id](const auto& l) { return l.first == id; });
+        return;
+    }
+    // Erasing now would shift the next listener into the slot being published to.
+    for (auto& l : s.listeners) {
+        if (l.first == id) l.first = 0;
+    }
 }
 
 const std::vector<PointerEvent>& Pointer::held() { return state().held; }
@@ -63,6 +76,7 @@ void Pointer::BeginFrame() {
     s.wheelQueued = 0.0f;
     std::swap(s.queued, s.publishing);
     s.queued.clear();
+    s.dispatching = true;
     for (const PointerEvent& e : s.publishing) {
         auto it = std::find_if(s.held.begin(), s.held.end(),
                                [&](const PointerEvent& h) { return h.id == e.id; });
@@ -73,9 +87,15 @@ void Pointer::BeginFrame() {
         } else if (e.phase == PointerPhase::Down) {
             s.held.push_back(e);
         }
-        // A listener may remove itself, so walk by index.
-        for (std::size_t i = 0; i < s.listeners.size(); ++i) s.listeners[i].second(e);
+        // By index: listeners added on the way get the event too.
+        for (std::size_t i = 0; i < s.listeners.size(); ++i) {
+            if (s.listeners[i].first == 0) continue;
+            const std::shared_ptr<Listener> listener = s.listeners[i].second;
+            (*listener)(e);
+        }
     }
+    s.dispatching = false;
+    std::erase_if(s.listeners, [](const auto& l) { return l.first == 0; });
     s.publishing.clear();
 }
 
@@ -85,6 +105,7 @@ void Pointer::Reset() {
     s.publishing.clear();
     s.held.clear();
     s.listeners.clear();
+    s.dispatching = false;
     s.wheel = s.wheelQueued = 0.0f;
 }
 

@@ -76,4 +76,27 @@ TEST_F(TapGestureTest, HeldPointersTrackTheStream) {
     EXPECT_EQ(Pointer::held()[0].position, glm::vec2(5, 5));
 }
 
+TEST_F(TapGestureTest, ListenersAddedOrRemovedDuringAnEventLeaveTheOthersTheirEvents) {
+    // What a tap opens adds listeners; what it closes removes them, before and after it.
+    std::vector<PointerPhase> before, after;
+    const std::uint64_t first = Pointer::AddListener([&](const PointerEvent& e) {
+        if (e.phase == PointerPhase::Up) {
+            for (int i = 0; i < 64; ++i) Pointer::AddListener([](const PointerEvent&) {});
+        }
+        before.push_back(e.phase);
+    });
+    TapGesture tap([&](const glm::vec2&) { Pointer::RemoveListener(first); });
+    Pointer::AddListener([&](const PointerEvent& e) { after.push_back(e.phase); });
+    Press({300, 600});
+    Release({300, 600});
+    Frames(1);
+    const std::vector<PointerPhase> downUp{PointerPhase::Down, PointerPhase::Up};
+    EXPECT_EQ(before, downUp);
+    EXPECT_EQ(after, downUp);
+    Press({300, 600});
+    Frames(1);
+    EXPECT_EQ(before.size(), 2u);
+    EXPECT_EQ(after.size(), 3u);
+}
+
 }  // namespace
