@@ -132,14 +132,24 @@ void Recorder::Stop() {
 void Recorder::Dispose() {
     for (auto& [object, list] : records) list->Dispose();
     records.clear();
+    // A replay cut short never reaches its end callback: wake what it put to rest here.
+    WakeComponents();
     root = nullptr;
+}
+
+void Recorder::WakeComponents() {
+    for (auto& component : disabled_) {
+        if (component) component->SetEnabled(true);
+    }
+    disabled_.clear();
 }
 
 void Recorder::Play(float spd, std::function<void()> cb) {
     records.erase(std::remove_if(records.begin(), records.end(),
                                  [](const auto& entry) { return !entry.first; }),
                   records.end());
-    disabled_.clear();
+    // A replay restarted midway keeps the behaviours the earlier one put to rest, so they wake
+    // when this one ends.
     if (root) {
         for (const auto& component : root->components()) {
             if (component->enabled()) {
@@ -150,10 +160,7 @@ void Recorder::Play(float spd, std::function<void()> cb) {
     }
     auto remaining = std::make_shared<std::size_t>(records.size());
     auto finish = [this, cb = std::move(cb)] {
-        for (auto& component : disabled_) {
-            if (component) component->SetEnabled(true);
-        }
-        disabled_.clear();
+        WakeComponents();
         for (auto& [object, list] : records) list->Reset();
         if (cb) cb();
     };

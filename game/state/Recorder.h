@@ -49,11 +49,15 @@ public:
     void StartRecord();
     void SetSpeed(float spd);
     void Stop();
+    // Disposes every list, re-enables what an unfinished replay disabled and drops the root.
     void Dispose();
     // Drops lists of destroyed objects, disables the root's enabled components while replaying,
     // and when every list has ended re-enables them, resets the lists and calls cb.
     void Play(float spd, std::function<void()> cb);
 
 private:
+    // Re-enables the components a replay disabled.
+    void WakeComponents();
+
     std::vector<engine::Ref<engine::Component>> disabled_;
 };

@@ -93,6 +93,25 @@ TEST_F(RecorderTest, EventsPlayBackOnceWithTheirText) {
     EXPECT_EQ(played, std::vector<std::string>{"door opened"});
 }
 
+TEST_F(RecorderTest, InterruptedReplaysWakeTheRootsBehaviours) {
+    Recorder::Record({root_});
+    RunFrames(10, true);
+    Recorder::StopRecord();
+    Recorder::ReplayRecord(1, {});
+    RunFrames(2, false);
+    int ended = 0;
+    Recorder::ReplayRecord(1, [&] { ++ended; });
+    EXPECT_FALSE(probe_->enabled());
+    RunFrames(20, false);
+    EXPECT_EQ(ended, 1);
+    EXPECT_TRUE(probe_->enabled()) << "a replay restarted midway";
+
+    Recorder::ReplayRecord(1, {});
+    RunFrames(2, false);
+    Recorder::ClearAllRecords();
+    EXPECT_TRUE(probe_->enabled()) << "records cleared midway";
+}
+
 TEST_F(RecorderTest, DestroyedObjectsAreDroppedAndEmptyReplaysEndAtOnce) {
     Recorder::Record({root_});
     RunFrames(3, true);
