@@ -57,6 +57,8 @@ void BuffMgr::Update() {
     for (std::size_t i = 0; i < allbuffs.size();) {
         std::shared_ptr<BaseBuff> buff = allbuffs[i];
         buff->Update();
+        // Update may have ended every buff (StopAllBuff); this one is then no longer counted.
+        if (i >= allbuffs.size() || allbuffs[i] != buff) continue;
         if (buff->duration == -1) {
             ++i;
             continue;

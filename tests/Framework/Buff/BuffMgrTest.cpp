@@ -85,4 +85,21 @@ TEST_P(BuffTimeScaleTest, CountsDownInGameTime) {
 INSTANTIATE_TEST_SUITE_P(Scales, BuffTimeScaleTest,
                          ::testing::Values(ScaleCase{1, 161}, ScaleCase{3, 54}, ScaleCase{0, -1}));
 
+// Ends every buff from inside its own per-frame call.
+class Stopper : public BaseBuff {
+public:
+    explicit Stopper(Counts& counts) : BaseBuff(0.01f), counts(counts) {}
+    void Update() override { BuffMgr::Inst().StopAllBuff(); }
+    void End() override { ++counts.ends; }
+    Counts& counts;
+};
+
+TEST_F(BuffMgrTest, ABuffMayEndEveryBuffFromItsUpdate) {
+    BuffMgr::Inst().AddBuff(std::make_shared<CoolDown>(5.0f, counts));
+    BuffMgr::Inst().AddBuff(std::make_shared<Stopper>(counts));
+    Frames(2, 0.25f);
+    EXPECT_TRUE(BuffMgr::Inst().allbuffs.empty());
+    EXPECT_EQ(counts.ends, 2) << "each ended once, by StopAllBuff";
+}
+
 }  // namespace
