@@ -18,6 +18,9 @@ std::vector<Animator*>& Animators() {
     return animators;
 }
 
+// True while AdvanceAll walks the list: animators disabled then leave a null behind.
+bool g_advancing = false;
+
 const std::string kNoState;
 
 }  // namespace
@@ -169,13 +172,26 @@ void Animator::OnEnable() {
     Animators().push_back(this);
 }
 
-void Animator::OnDisable() { std::erase(Animators(), this); }
+void Animator::OnDisable() {
+    auto& animators = Animators();
+    if (!g_advancing) {
+        std::erase(animators, this);
+        return;
+    }
+    // Erasing now would shift the next animator into the slot being stepped, skipping it.
+    std::replace(animators.begin(), animators.end(), this, static_cast<Animator*>(nullptr));
+}
 
 void Animator::AdvanceAll() {
     float dt = Time::deltaTime();
     auto& animators = Animators();
-    // Index walk: an event may disable an animator (which removes it from the list).
-    for (std::size_t i = 0; i < animators.size(); ++i) animators[i]->Step(dt);
+    // Index walk: an event may enable animators (appended) or disable them (left null).
+    g_advancing = true;
+    for (std::size_t i = 0; i < animators.size(); ++i) {
+        if (animators[i]) animators[i]->Step(dt);
+    }
+    g_advancing = false;
+    std::erase(animators, nullptr);
 }
 
 void Animator::RegisterContentType() {

@@ -130,6 +130,35 @@ TEST_F(AnimatorTest, KeyframesMoveTheChildAndTransitionsFollowTheBool) {
     EXPECT_EQ(int(recorder.hits.size()), before);
 }
 
+TEST_F(AnimatorTest, AnimatorSwitchedOffByItsEventLeavesTheOthersTheirFrame) {
+    // A worker put away by its own clip event, between two machines that go on working.
+    struct SwitchOff : IAnimationEventHost {
+        SceneObject* object = nullptr;
+        void OnAnimationEvent(std::string_view name) override {
+            if (name == "OnAnimationStep") object->SetActive(false);
+        }
+    };
+    SwitchOff switchOff;
+    auto machine = [&](const char* name, IAnimationEventHost* host) {
+        SceneObject* object = SceneObject::Create(name);
+        Animator* a = object->AddComponent<Animator>();
+        object->AddComponent<AnimationEventRelay>()->SetHost(host);
+        a->SetController(
+            AnimatorController::FromJson(nlohmann::json::parse(kMachine), "machine.json"));
+        a->SetFloat("WorkSpeed", 10.0f);
+        a->SetBool("IsWork", true);
+        return a;
+    };
+    Animator* worker = machine("Worker", &switchOff);
+    switchOff.object = &worker->sceneObject();
+    Animator* after = machine("After", nullptr);
+    animator->SetFloat("WorkSpeed", 10.0f);
+    animator->SetBool("IsWork", true);
+    Run(3.0f);
+    EXPECT_FALSE(worker->sceneObject().activeSelf());
+    EXPECT_EQ(after->clipTime(), animator->clipTime());
+}
+
 TEST(AnimatorControllerData, BrokenControllersNameTheFileAndTheProblem) {
     struct Case {
         const char* json;
