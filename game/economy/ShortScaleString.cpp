@@ -32,7 +32,9 @@ std::string ParseReal(Real value, int precision, Real startShortScale, bool useS
     const Real sign = value < 0 ? Real(-1) : Real(1);
     auto cut = [&](Real a) { return std::floor(sign * a * scale) / scale; };
 
-    if (magnitude < 1000 || magnitude < startShortScale) {
+    // Written as "NOT at least 1000" so that NaN takes this path too: it never divides down to a
+    // unit, and the suffix lookup below would have none to index.
+    if (!(magnitude >= 1000) || magnitude < startShortScale) {
         return NumberFormat::Format(static_cast<double>(cut(magnitude)), pattern);
     }
     const auto table = Table(useSymbol);

@@ -119,6 +119,9 @@ TEST_F(NumberFormatting, ShortScaleSmallValues) {
     EXPECT_EQ(ShortScaleString::parseFloat(1234567.0f, 2, 1000, true), "1.23 M");
     EXPECT_EQ(ShortScaleString::parseInt(0, 1, 1000, true), "0");
     EXPECT_EQ(ShortScaleString::parseInt(4321, 1, 10000, false), "4,321");
+    // Not a number has no unit to reach; it is written as it stands.
+    EXPECT_EQ(ShortScaleString::parseDouble(std::nan(""), 1, 1000, true), "NaN");
+    EXPECT_EQ(ShortScaleString::parseFloat(std::nanf(""), 1, 1000, false), "NaN");
 }
 
 TEST_F(NumberFormatting, SeparatorsComeFromTheCulture) {
