@@ -37,8 +37,9 @@ public:
     }
     // True with `percent` per cent (brought into 0..100).
     static bool Probability(float percent);
-    // Index by percentages that may have two decimals (0.25 = a quarter per cent); -1 when the
-    // draw falls past their sum.
+    // Index by shares of one, used to two decimals ({0.25, 0.75}: a quarter, then three
+    // quarters): each share times 100 covers that many of the draws 1 to 100; -1 when the draw
+    // falls past their sum.
     static int GetIndexByProbability(const std::vector<float>& percents);
 
     // Children whose index is listed get !isActive, the others isActive (the game passes false:
