@@ -59,15 +59,17 @@ std::string BaseTask::GetPercentage() const {
     return std::to_string(GetCurrentValue()) + "/" + std::to_string(GetTargetValue());
 }
 
-void BaseTask::GetReward(float, float, float) {
-    double coins = 0;
+double BaseTask::RewardCoins() const {
     try {
-        coins = std::stod(Data.rewardnum());
+        return std::stod(Data.rewardnum());
     } catch (const std::exception&) {
         throw std::invalid_argument("task " + std::to_string(id) + ": RewardNum '" +
                                     Data.rewardnum() + "' is not a number");
     }
-    DataStatic::CurrentWorld().SetCoin(coins);
+}
+
+void BaseTask::GetReward(float, float, float) {
+    DataStatic::CurrentWorld().SetCoin(RewardCoins());
 }
 
 std::string BaseTask::FillTemplate(const std::string& areaName) const {

@@ -51,6 +51,8 @@ public:
     // "current/target", e.g. "3/5".
     std::string GetPercentage() const;
     const std::string& GetRewardTxt() const { return Data.rewardnum(); }
+    // RewardNum as coins; throws std::invalid_argument naming the task when it is not a number.
+    double RewardCoins() const;
     // Pays the reward (RewardNum as a number) into the current world. The coin animation from
     // the screen position (x, y, z) belongs to the main panel, which does not exist yet, so the
     // coins are paid at once through the same SetCoin path the animation's end uses.

@@ -80,6 +80,8 @@ void TaskModel::OnFinishTask(BaseTask& task) {
 
 void TaskModel::GetReward(float x, float y, float z, BaseTask& task) {
     if (!task.IsFinish()) return;
+    // A reward that is not a number fails here, before the task leaves the saved record.
+    task.RewardCoins();
     const int id = task.id;
     info.SetGotReward(id);
     task.GetReward(x, y, z);

@@ -168,6 +168,16 @@ TEST_F(TaskModelTest, UnknownKindNeverFinishesAndBadAreaIdIsReported) {
     EXPECT_THROW(Chain(), std::invalid_argument);
 }
 
+TEST_F(TaskModelTest, ClaimWithABrokenRewardKeepsTheTask) {
+    tables_->mutable_m_taskdata(1)->set_rewardnum("lots");
+    auto chain = Chain();
+    UnlockArea(3);
+    EXPECT_THROW(chain->GetReward(0, 0, 0, Running(*chain, 1)), std::invalid_argument);
+    EXPECT_EQ(SavedIds(world().GetTaskInfo()), (std::vector<int>{0, 1, 2}));
+    EXPECT_EQ(RunningIds(*chain), (std::vector<int>{0, 1, 2}));
+    EXPECT_DOUBLE_EQ(world().Coin(), 100);
+}
+
 TEST_F(TaskModelTest, ProgressRecordReadsBackItsNumber) {
     TaskProgress progress(4, "0");
     EXPECT_EQ(progress.targetValue, "-1");
