@@ -34,7 +34,9 @@ void TaskModel::Init() {
         }
         StartTask(id);
     }
-    MaxId = tasks.empty() ? -1 : tasks.back()->id;
+    // Taken from the saved list, which keeps start order even for tasks that cannot run, so
+    // the next claim never starts an id that was already started.
+    MaxId = info.currentTasks.empty() ? -1 : info.currentTasks.back().id;
 }
 
 void TaskModel::InitTaskInfo() {

@@ -178,6 +178,19 @@ TEST_F(TaskModelTest, ClaimWithABrokenRewardKeepsTheTask) {
     EXPECT_DOUBLE_EQ(world().Coin(), 100);
 }
 
+TEST_F(TaskModelTest, SavedTaskWithoutARowStillCountsAsStarted) {
+    // Task 7 was started after tasks 1 to 6 were claimed; its row has since left the table.
+    TaskInfo& saved = world().GetTaskInfo();
+    saved.currentTasks.emplace_back(0, "3");
+    saved.currentTasks.emplace_back(7, "0");
+    auto chain = Chain();
+    EXPECT_EQ(chain->MaxId, 7);
+    chain->GetReward(0, 0, 0, Running(*chain, 0));
+    EXPECT_TRUE(chain->tasks.empty());
+    EXPECT_EQ(SavedIds(saved), (std::vector<int>{7}));
+    EXPECT_TRUE(saved.IsTaskAllFinish);
+}
+
 TEST_F(TaskModelTest, ProgressRecordReadsBackItsNumber) {
     TaskProgress progress(4, "0");
     EXPECT_EQ(progress.targetValue, "-1");
