@@ -10,3 +10,9 @@ void HoldOnTool::Init() {
 }
 
 bool HoldOnTool::IsInited() { return isInited || (targetMgr && targetMgr->IsInited()); }
+
+HoldOnTool::~HoldOnTool() {
+    if (SupportBehavior::Exists()) {
+        SupportBehavior::inst()->RemoveCb(engine::Bind(this, &HoldOnTool::OnHoldOver));
+    }
+}

@@ -7,6 +7,8 @@ class HoldOnTool : public IMgr {
 public:
     // `targetMgr` is not owned.
     HoldOnTool(float holdSec, IMgr* targetMgr) : holdSec(holdSec), targetMgr(targetMgr) {}
+    // Withdraws a hold still pending on the driver, so that it never calls a freed tool.
+    ~HoldOnTool() override;
 
     // Sets isInited after holdSec seconds of real time, through the per-frame driver.
     void Init() override;

@@ -130,4 +130,13 @@ TEST_F(MgrTest, HoldOnToolHoldsForItsRealTimeUnlessTheTargetIsReady) {
     EXPECT_FALSE(early.CanSkip());
 }
 
+TEST_F(MgrTest, AHoldOnToolFreedBeforeItsHoldEndsLeavesNoCallbackBehind) {
+    FakeMgr target("target", journal, false);
+    auto hold = std::make_unique<HoldOnTool>(0.1f, &target);
+    hold->Init();
+    hold.reset();
+    EXPECT_TRUE(SupportBehavior::inst()->m_cbs.empty());
+    Frames(10);
+}
+
 }  // namespace
