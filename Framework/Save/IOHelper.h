@@ -3,6 +3,8 @@
 #pragma once
 
 #include <cstdint>
+#include <exception>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,11 +27,16 @@ public:
 
     // A record kept in a text file with the same JSON and cipher as the preference store.
     static void SetData(const std::string& path, const BaseSaveInfo& data);
-    // Throws std::runtime_error naming the file when it cannot be read.
+    // Throws std::runtime_error naming the file when it cannot be read, deciphered or parsed.
     template <class T>
     static T GetData(const std::string& path) {
+        const std::string text = ReadText(path);
         T record;
-        record.ReadJson(Kestrel::SaveJson::parse(RijndaelDecrypt(ReadText(path), SecretKey())));
+        try {
+            record.ReadJson(Kestrel::SaveJson::parse(RijndaelDecrypt(text, SecretKey())));
+        } catch (const std::exception& error) {
+            throw std::runtime_error(path + ": " + error.what());
+        }
         return record;
     }
 

@@ -91,6 +91,15 @@ TEST_F(IOHelperTest, FileKeptRecordRoundTrips) {
     EXPECT_EQ(IOHelper::GetData<RecordInfo>(path).GetKey("k"), "v");
     EXPECT_THROW(IOHelper::GetData<RecordInfo>((dataDir_ / "none.sav").string()),
                  std::runtime_error);
+    for (const char* damaged : {"not base64!", "QUJD"}) {
+        IOHelper::CreateFile(path, damaged);
+        try {
+            IOHelper::GetData<RecordInfo>(path);
+            ADD_FAILURE() << damaged;
+        } catch (const std::runtime_error& error) {
+            EXPECT_EQ(std::string(error.what()).rfind(path + ": ", 0), 0u) << error.what();
+        }
+    }
 }
 
 }  // namespace
