@@ -7,6 +7,8 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <typeindex>
+#include <utility>
 #include <vector>
 
 #include "Framework/Asset/IAssetManager.h"
@@ -77,7 +79,8 @@ private:
                                                   std::span<const std::string_view> extensions);
     void PollReads();
 
-    std::map<std::filesystem::path, std::shared_ptr<void>> loaded_;
+    // By file and type: one file may be read as two types (a template's JSON as text).
+    std::map<std::pair<std::filesystem::path, std::type_index>, std::shared_ptr<void>> loaded_;
     std::vector<PendingRead> reads_;
     std::uint64_t pollSystem_ = 0;
 };
@@ -86,8 +89,7 @@ template <class T>
 std::shared_ptr<T> AssetManager::LoadFromResource(eAssetType type, const std::string& name) {
     auto file = FindFile(type, name, ResourceReader<T>::extensions);
     if (!file) return nullptr;
-    auto& slot = loaded_[*file];
-    // One file could be asked for as two types; a slot holds the first type read.
+    auto& slot = loaded_[{*file, std::type_index(typeid(T))}];
     if (!slot) slot = ResourceReader<T>::Read(*file);
     return std::static_pointer_cast<T>(slot);
 }

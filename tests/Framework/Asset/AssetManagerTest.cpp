@@ -109,6 +109,18 @@ TEST_F(AssetManagerTest, TypedResourcesLoadOnceAndMissingOnesAreNothing) {
     }
 }
 
+TEST_F(AssetManagerTest, OneFileReadAsTextAndAsTemplateGivesEachItsOwnType) {
+    Write(root / "assets" / "UI" / "mainpanel.json", R"({"name": "MainPanel"})");
+    AssetManager assets(&load);
+    auto text = assets.LoadFromResource<TextAsset>(eAssetType::UI, "mainpanel");
+    ASSERT_TRUE(text);
+    EXPECT_EQ(text->text, R"({"name": "MainPanel"})");
+    auto panel = assets.LoadFromResource<TemplateAsset>(eAssetType::UI, "mainpanel");
+    ASSERT_TRUE(panel);
+    EXPECT_EQ(panel->description.value("name", ""), "MainPanel");
+    EXPECT_EQ(assets.LoadFromResource<TextAsset>(eAssetType::UI, "mainpanel"), text);
+}
+
 TEST_F(AssetManagerTest, PersistentReadsArriveInALaterFrame) {
     std::filesystem::create_directories(root / "data" / "Text");
     Write(root / "data" / "Text" / "notes.txt", "kept");
