@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <charconv>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -49,12 +50,25 @@ int main(int argc, char** argv) {
         if (arg == "--help") {
             std::cout << "usage: savebench [--runs N] [--data-dir DIR]\n"
                          "Times one autosave (player record and world record: serialize,\n"
-                         "encipher, store) N times (default 2000) in a scratch data folder.\n";
+                         "encipher, store) N times (default 2000, at least 10) in a scratch data\n"
+                         "folder, or in DIR, which must not hold a save yet.\n";
             return 0;
         } else if (arg == "--runs" && i + 1 < argc) {
-            runs = std::max(10, std::atoi(argv[++i]));
+            const std::string text = argv[++i];
+            const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), runs);
+            if (error != std::errc() || end != text.data() + text.size() || runs < 10) {
+                std::cerr << "savebench: --runs needs a whole number of at least 10, got '" << text
+                          << "'\n";
+                return 2;
+            }
         } else if (arg == "--data-dir" && i + 1 < argc) {
             dir = argv[++i];
+            // The bench overwrites the player and world records: never those of a real save.
+            if (std::filesystem::exists(dir / "prefs.sqlite")) {
+                std::cerr << "savebench: " << dir.string()
+                          << " already holds a save (prefs.sqlite); give an empty folder\n";
+                return 2;
+            }
         } else {
             std::cerr << "savebench: bad argument " << arg << "\n";
             return 2;
