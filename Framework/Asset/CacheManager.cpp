@@ -15,9 +15,16 @@ CacheManager::CacheManager(AssetManager* assetMgr) : assetMgr(assetMgr) {}
 bool CacheManager::IsInited() { return assetMgr && assetMgr->IsInited(); }
 
 void CacheManager::Dispose() {
-    queue_.clear();
+    DropQueue();
     packages_.clear();
     currentScene_.clear();
+}
+
+void CacheManager::DropQueue() {
+    queue_.clear();
+    loading_ = false;
+    // The read in flight still finishes; its package is not wanted any more.
+    ++session_;
     queuedTotal_ = loadedCount_ = 0;
 }
 
@@ -41,7 +48,11 @@ void CacheManager::LoadNext() {
     }
     loading_ = true;
     std::string name = queue_.front();
-    assetMgr->LoadAssetBundleFromSD(name, [this, name](const engine::AsyncFileRead& request) {
+    const std::weak_ptr<bool> alive = alive_;
+    const std::uint64_t session = session_;
+    assetMgr->LoadAssetBundleFromSD(name, [this, name, alive, session](
+                                              const engine::AsyncFileRead& request) {
+        if (alive.expired() || session != session_) return;
         if (!queue_.empty() && queue_.front() == name) queue_.pop_front();
         ++loadedCount_;
         if (!request.succeeded()) {
@@ -84,9 +95,9 @@ void CacheManager::UnLoadResource(const std::string& name) {
 }
 
 void CacheManager::UnLoadCurrentSceneRes() {
+    DropQueue();
     for (const auto& name : currentScene_) packages_.erase(name);
     currentScene_.clear();
-    queuedTotal_ = loadedCount_ = 0;
 }
 
 }  // namespace Kestrel

@@ -5,6 +5,7 @@
 // empty and GetResource yields nothing.
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <map>
 #include <memory>
@@ -24,7 +25,7 @@ public:
     explicit CacheManager(AssetManager* assetMgr);
 
     // IMgr: Init does nothing; ready once the asset manager is; never skipped; Dispose unloads
-    // every package.
+    // every package and drops the queue (a package still being read is not kept).
     void Init() override {}
     bool IsInited() override;
     bool CanSkip() override { return false; }
@@ -38,7 +39,7 @@ public:
     std::shared_ptr<TemplateAsset> GetResource(const std::string& name) override;
     // Drops the package of that name.
     void UnLoadResource(const std::string& name) override;
-    // Drops every package recorded for the current scene.
+    // Drops every package recorded for the current scene, and the queue as Dispose does.
     void UnLoadCurrentSceneRes() override;
 
     bool HasPackage(const std::string& name) const { return packages_.count(name) != 0; }
@@ -49,6 +50,7 @@ private:
     using Package = std::map<std::string, std::shared_ptr<TemplateAsset>>;
 
     void LoadNext();
+    void DropQueue();
 
     std::deque<std::string> queue_;
     bool loading_ = false;
@@ -56,6 +58,9 @@ private:
     std::size_t loadedCount_ = 0;
     std::map<std::string, Package> packages_;
     std::vector<std::string> currentScene_;
+    // Reads finishing after DropQueue (new session) or after this manager is gone are ignored.
+    std::uint64_t session_ = 0;
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 }  // namespace Kestrel

@@ -157,4 +157,26 @@ TEST_F(AssetManagerTest, CacheLoadsPackagesOneByOneAndSkipsBrokenOnes) {
     EXPECT_EQ(cache.GetResource("Tree"), nullptr);
 }
 
+TEST_F(AssetManagerTest, PackagesStillBeingReadAreNotKeptAfterAnUnload) {
+    Write(root / "data" / "AssetBundle" / "floor.ab", R"({"Tree": {"name": "Tree"}})");
+    Write(root / "data" / "AssetBundle" / "shop.ab", R"({"Sign": {"name": "Sign"}})");
+    AssetManager assets(&load);
+    CacheManager cache(&assets);
+    {
+        CacheManager gone(&assets);
+        gone.PreLoadAssetBundle({{eAssetType::Template, {"floor"}}});
+    }
+    cache.PreLoadAssetBundle({{eAssetType::Template, {"floor", "shop"}}});
+    cache.UnLoadCurrentSceneRes();
+    EXPECT_FALSE(cache.IsLoadingAsset());
+    Pump([&] { return assets.PendingReads() == 0; });
+    EXPECT_FALSE(cache.HasPackage("floor"));
+    EXPECT_FALSE(cache.HasPackage("shop"));
+    cache.PreLoadAssetBundle({{eAssetType::Template, {"shop"}}});
+    cache.Dispose();
+    Pump([&] { return assets.PendingReads() == 0; });
+    EXPECT_FALSE(cache.HasPackage("shop"));
+    EXPECT_EQ(cache.GetLoadingProgress(), 1.0f);
+}
+
 }  // namespace
