@@ -13,12 +13,14 @@ namespace {
 struct System {
     Engine::SystemId id;
     std::function<void()> run;
+    bool removed = false;
 };
 
 struct Loop {
     std::array<std::vector<System>, static_cast<std::size_t>(FramePhase::Count)> systems;
     Engine::SystemId nextId = 1;
     double fixedCarry = 0;
+    int running = 0;  // phases being run right now (a system may run a nested Tick)
 };
 
 Loop& L() {
@@ -26,16 +28,23 @@ Loop& L() {
     return loop;
 }
 
+void EraseRemoved() {
+    for (auto& list : L().systems) std::erase_if(list, [](const System& s) { return s.removed; });
+}
+
 void RunPhase(FramePhase phase) {
     auto& list = L().systems[static_cast<std::size_t>(phase)];
     const std::size_t count = list.size();
+    ++L().running;
     for (std::size_t i = 0; i < count && i < list.size(); ++i) {
+        if (list[i].removed) continue;
         try {
             list[i].run();
         } catch (const std::exception& e) {
             Log::Error(std::string("Engine system failed: ") + e.what());
         }
     }
+    if (--L().running == 0) EraseRemoved();
 }
 
 }  // namespace
@@ -47,9 +56,14 @@ Engine::SystemId Engine::AddSystem(FramePhase phase, std::function<void()> syste
 }
 
 void Engine::RemoveSystem(SystemId id) {
+    // Only marked while a phase runs: erasing would free the running system or shift the ones
+    // still to come in this phase.
     for (auto& list : L().systems) {
-        std::erase_if(list, [id](const System& s) { return s.id == id; });
+        for (auto& system : list) {
+            if (system.id == id) system.removed = true;
+        }
     }
+    if (L().running == 0) EraseRemoved();
 }
 
 void Engine::ResetClock() { L().fixedCarry = 0; }
