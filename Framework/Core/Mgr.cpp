@@ -130,11 +130,23 @@ void Mgr::InitUpdate() {
         return;
     }
     IMgr& manager = **currentNode;
-    if (currentNode != lastInitedNode) {
-        lastInitedNode = currentNode;
-        manager.Init();
+    bool ready = false;
+    try {
+        if (currentNode != lastInitedNode) {
+            lastInitedNode = currentNode;
+            manager.Init();
+        }
+        ready = manager.IsInited() || manager.CanSkip();
+    } catch (const std::exception& e) {
+        // A manager that throws (a save store that is not a database, say) would throw again in
+        // every frame and never reach the timeout: the boot stops here, naming it and the cause.
+        const std::string message =
+            Kestrel::RuntimeTypeName(typeid(manager)) + " failed to start: " + e.what();
+        engine::Application::Fail(message);
+        Unhook();
+        throw std::runtime_error(message);
     }
-    if (manager.IsInited() || manager.CanSkip()) {
+    if (ready) {
         loadingSec = 0;
         ++currentNode;
         return;

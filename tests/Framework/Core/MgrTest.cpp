@@ -100,6 +100,30 @@ TEST_F(MgrTest, TheTimeoutRaisesAnException) {
     EXPECT_THROW(Mgr::inst().InitUpdate(), std::runtime_error);
 }
 
+class ThrowingMgr : public FakeMgr {
+public:
+    using FakeMgr::FakeMgr;
+    bool IsInited() override { throw std::runtime_error("prefs.sqlite: file is not a database"); }
+};
+
+TEST_F(MgrTest, AManagerThatThrowsStopsTheBootOnceWithItsCause) {
+    CaptureErrors();
+    std::vector<std::unique_ptr<IMgr>> managers;
+    managers.push_back(std::make_unique<ThrowingMgr>("broken", journal));
+    managers.push_back(std::make_unique<FakeMgr>("after", journal));
+    Use(&managers);
+    StartRegistry();
+    Frames(10);
+    ASSERT_TRUE(engine::Application::failure().has_value());
+    EXPECT_NE(engine::Application::failure()->find("failed to start: prefs.sqlite: file is not"),
+              std::string::npos);
+    EXPECT_EQ(journal.lines.size(), 1u) << "no later manager starts and the callback never runs";
+    const auto mentions = std::count_if(errors.begin(), errors.end(), [](const std::string& l) {
+        return l.find("not a database") != l.npos;
+    });
+    EXPECT_LE(mentions, 2) << "the cause is reported once, not in every frame";
+}
+
 TEST_F(MgrTest, TheGameRegistryCreatesTwelveManagersInTableOrder) {
     Mgr::inst().Init({});
     std::vector<std::string> names;
