@@ -229,18 +229,22 @@ void World::FlushDestroyed() {
 }
 
 void World::CallOnDestroy(SceneObject& object) {
-    for (auto& child : object.children_) CallOnDestroy(*child);
-    for (auto& comp : object.components_) {
-        Component* c = comp.get();
-        if (c->destroyed_) continue;
-        routines_.StopAll(c);
-        Deactivate(c);
-        c->destroyed_ = true;
-        if (c->awoken_) Guarded(c, "OnDestroy", [c] { c->OnDestroy(); });
-        if (c->slot_ < components_.size() && components_[c->slot_] == c) {
-            components_[c->slot_] = nullptr;
-            hasNullSlots_ = true;
-        }
+    // By index: an OnDestroy may add children or components to the object being destroyed.
+    for (std::size_t i = 0; i < object.children_.size(); ++i) CallOnDestroy(*object.children_[i]);
+    for (std::size_t i = 0; i < object.components_.size(); ++i) {
+        RetireComponent(object.components_[i].get());
+    }
+}
+
+void World::RetireComponent(Component* c) {
+    if (c->destroyed_) return;
+    routines_.StopAll(c);
+    Deactivate(c);
+    c->destroyed_ = true;
+    if (c->awoken_) Guarded(c, "OnDestroy", [c] { c->OnDestroy(); });
+    if (c->slot_ < components_.size() && components_[c->slot_] == c) {
+        components_[c->slot_] = nullptr;
+        hasNullSlots_ = true;
     }
 }
 
@@ -263,16 +267,7 @@ void World::DestroyNow(SceneObject* object) {
 
 void World::DestroyComponentNow(Component* c) {
     SceneObject& owner = *c->owner_;
-    if (!c->destroyed_) {
-        routines_.StopAll(c);
-        Deactivate(c);
-        c->destroyed_ = true;
-        if (c->awoken_) Guarded(c, "OnDestroy", [c] { c->OnDestroy(); });
-        if (c->slot_ < components_.size() && components_[c->slot_] == c) {
-            components_[c->slot_] = nullptr;
-            hasNullSlots_ = true;
-        }
-    }
+    RetireComponent(c);
     auto& list = owner.components_;
     list.erase(
         std::remove_if(list.begin(), list.end(), [c](const auto& p) { return p.get() == c; }),

@@ -65,6 +65,8 @@ private:
     void DestroyNow(SceneObject* object);
     void DestroyComponentNow(Component* c);
     void CallOnDestroy(SceneObject& object);
+    // Stops, disables and runs OnDestroy of one component, once; frees its update slot.
+    void RetireComponent(Component* c);
     void Compact();
 
     std::vector<std::unique_ptr<Scene>> scenes_;  // [0] is the persistent scene

@@ -100,4 +100,24 @@ TEST_F(SceneObjectTest, PersistentObjectsSurviveSceneReplacement) {
     EXPECT_FALSE(loseRef);
 }
 
+// A component that leaves something behind on its own object while it is destroyed.
+class Spawner : public Component {
+protected:
+    void OnDestroy() override {
+        for (int i = 0; i < 8; ++i) {
+            SceneObject::Create("Debris", &sceneObject());
+            sceneObject().AddComponent<Probe>();
+        }
+    }
+};
+
+TEST_F(SceneObjectTest, OnDestroyMayAddToTheObjectBeingDestroyed) {
+    SceneObject* o = SceneObject::Create("A");
+    o->AddComponent<Spawner>();
+    Ref<SceneObject> ref(o);
+    Destroy(o);
+    Engine::Tick(0.016f);
+    EXPECT_FALSE(ref);
+}
+
 }  // namespace
