@@ -33,11 +33,13 @@ void RemoveAll(std::vector<L>& list, const L& listener) {
     list.erase(std::remove(list.begin(), list.end(), listener), list.end());
 }
 
-// Listeners may add or remove listeners while being called: walk a copy.
+// Listeners may add or remove listeners while being called: walk a copy, and skip a listener
+// that an earlier one removed (its owner may be gone). Added ones wait for the next notice.
 template <class L, class... A>
 void CallAll(const std::vector<L>& list, A... args) {
     const std::vector<L> copy = list;
     for (const auto& l : copy) {
+        if (std::find(list.begin(), list.end(), l) == list.end()) continue;
         try {
             l(args...);
         } catch (const std::exception& e) {
