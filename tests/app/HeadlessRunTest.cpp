@@ -1,0 +1,116 @@
+// The built game and save tool run as a player or support would run them: a first headless run
+// stores the defaults, a second one reads them back, and a save moves between data folders.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "tests/support/TempDir.h"
+
+namespace {
+
+struct Outcome {
+    int status = -1;
+    std::string out;
+};
+
+// Runs a shell command; stdout is captured, stderr is dropped.
+Outcome Shell(const std::string& command) {
+    Outcome run;
+    FILE* pipe = popen((command + " 2>/dev/null").c_str(), "r");
+    if (!pipe) return run;
+    std::array<char, 4096> buffer{};
+    while (std::fgets(buffer.data(), buffer.size(), pipe)) run.out += buffer.data();
+    const int raw = pclose(pipe);
+    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    return run;
+}
+
+std::string Game(const std::string& args) {
+    return std::string(SOLEMILL_GAME_BINARY) + " " + args;
+}
+
+std::string SaveTool(const std::filesystem::path& dir, const std::string& args) {
+    return std::string(SOLEMILL_SAVETOOL_BINARY) + " --data-dir " + dir.string() + " " + args;
+}
+
+nlohmann::json LastLine(const std::string& out) {
+    const auto end = out.find_last_not_of('\n');
+    const auto start = out.rfind('\n', end);
+    return nlohmann::json::parse(out.substr(start == std::string::npos ? 0 : start + 1));
+}
+
+TEST(HeadlessRunTest, FirstRunStoresTheDefaultsAndASecondRunReadsThemBack) {
+    TempDir dir("headless");
+    const std::string run =
+        Game("--headless --seconds 10 --seed 3 --data-dir " + dir.path().string());
+    const Outcome first = Shell(run);
+    ASSERT_EQ(first.status, 0) << first.out;
+    const auto summary = LastLine(first.out);
+    EXPECT_EQ(summary["world"], 2);
+    EXPECT_EQ(summary["scene"], "S2");
+    EXPECT_EQ(summary["frames"], 600);
+    EXPECT_DOUBLE_EQ(summary["game_seconds"].get<double>(), 10.0);
+    // S2 starts after the 2 s loading hold; a tick comes for each full game second after that.
+    EXPECT_EQ(summary["passing_seconds"], 7);
+    EXPECT_DOUBLE_EQ(summary["coins"].get<double>(), 100.0);
+    EXPECT_EQ(summary["tasks"], nlohmann::json::array({0, 1, 2}));
+    EXPECT_EQ(summary["data_dir"], dir.path().string());
+
+    const Outcome list = Shell(SaveTool(dir.path(), "list"));
+    ASSERT_EQ(list.status, 0);
+    for (const char* record :
+         {"PlayerInfo", "PlayerRecordInfo", "RecordInfo", "ShopInfo", "WorldInfo1", "WorldInfo2"}) {
+        EXPECT_NE(list.out.find(record), std::string::npos) << record << " missing:\n" << list.out;
+    }
+    const auto player = nlohmann::json::parse(Shell(SaveTool(dir.path(), "show PlayerInfo")).out);
+    EXPECT_EQ(player["gem"], 20);
+    EXPECT_EQ(player["currentWorldID"], 2);
+    const auto world = nlohmann::json::parse(Shell(SaveTool(dir.path(), "show WorldInfo2")).out);
+    EXPECT_EQ(world["SpiralWorker"], nlohmann::json({{"LV", 1}, {"Num", 3}}));
+    EXPECT_EQ(world["RepairWorker"], nlohmann::json({{"LV", 1}, {"Num", 2}}));
+    EXPECT_EQ(world["soleProductionInfos"][0]["Rank"], 1);
+    EXPECT_EQ(world["soleProductionInfos"][1]["Rank"], 0);
+
+    const Outcome second = Shell(run);
+    ASSERT_EQ(second.status, 0);
+    EXPECT_EQ(LastLine(second.out), summary);
+    EXPECT_EQ(nlohmann::json::parse(Shell(SaveTool(dir.path(), "show WorldInfo2")).out), world);
+}
+
+TEST(HeadlessRunTest, ASaveMovesBetweenFoldersAndABrokenImportChangesNothing) {
+    TempDir from("export-from"), to("export-to");
+    ASSERT_EQ(Shell(Game("--headless --seconds 3 --data-dir " + from.path().string())).status, 0);
+    const Outcome exported = Shell(SaveTool(from.path(), "export"));
+    ASSERT_EQ(exported.status, 0);
+    std::ofstream(to / "good.save") << exported.out;
+    std::string broken = exported.out;
+    broken[broken.size() / 2] = broken[broken.size() / 2] == 'A' ? 'B' : 'A';
+    std::ofstream(to / "broken.save") << broken;
+
+    EXPECT_EQ(Shell(SaveTool(to.path(), "import " + (to / "good.save").string())).status, 0);
+    EXPECT_EQ(Shell(SaveTool(to.path(), "show WorldInfo2")).out,
+              Shell(SaveTool(from.path(), "show WorldInfo2")).out);
+    const std::string before = Shell(SaveTool(to.path(), "export")).out;
+    EXPECT_NE(Shell(SaveTool(to.path(), "import " + (to / "broken.save").string())).status, 0);
+    EXPECT_EQ(Shell(SaveTool(to.path(), "export")).out, before);
+    EXPECT_EQ(Shell(SaveTool(to.path(), "check")).status, 0);
+}
+
+TEST(HeadlessRunTest, BadFlagsExitTwoAndABrokenDataFileExitsOne) {
+    EXPECT_EQ(Shell(Game("--headless --seconds abc")).status, 2);
+    EXPECT_EQ(Shell(Game("--no-such-flag")).status, 2);
+    TempDir dir("broken-data");
+    std::filesystem::create_directories(dir / "Protos");
+    std::ofstream(dir / "Protos/DataSources.bytes") << "not a data file";
+    const Outcome run = Shell(Game("--headless --seconds 10 --data-dir " + dir.path().string()));
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(LastLine(run.out)["error"].get<std::string>().find("Init cost too much time!(5s)"),
+              std::string::npos);
+}
+
+}  // namespace
