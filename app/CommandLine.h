@@ -8,13 +8,13 @@
 #include <vector>
 
 struct CommandLineOptions {
-    bool headless = false;           // null devices, fixed frame delta, no sleeping
-    std::optional<double> seconds;   // stop after this many seconds of game time
-    double speed = 1.0;              // frame delta multiplier of headless runs
+    bool headless = false;          // null devices, fixed frame delta, no sleeping
+    std::optional<double> seconds;  // stop after this many seconds of game time
+    double speed = 1.0;             // frame delta multiplier of headless runs
     std::optional<std::string> dataDir;
     std::optional<std::uint64_t> seed;
     std::optional<std::string> screenshot;  // PNG written from the last frame
-    bool dev = false;                // developer aids (Space grants coins)
+    bool dev = false;                       // developer aids (Space grants coins)
     bool help = false;
 };
 

@@ -112,7 +112,8 @@ int RunWindow(const CommandLineOptions& o, const GameHooks& hooks) {
             window->SwapBuffers();
             // Hidden windows draw nothing anyone sees: idle at a few frames per second.
             const int fps = engine::Application::isVisible() ? engine::Time::targetFrameRate() : 10;
-            if (fps > 0) std::this_thread::sleep_until(start + std::chrono::duration<double>(1.0 / fps));
+            if (fps > 0)
+                std::this_thread::sleep_until(start + std::chrono::duration<double>(1.0 / fps));
         }
     }
     engine::Application::NotifyQuit();

@@ -30,9 +30,9 @@ GameHooks MakeGameHooks(const CommandLineOptions& options) {
     auto counter = std::make_shared<PassingSecondCounter>();
     GameHooks hooks;
     hooks.boot = [counter] {
-        EvtDispatcher::AddListener(Events::OnPassingSecond,
-                                   engine::Bind(counter.get(),
-                                                &PassingSecondCounter::OnPassingSecond));
+        EvtDispatcher::AddListener(
+            Events::OnPassingSecond,
+            engine::Bind(counter.get(), &PassingSecondCounter::OnPassingSecond));
         engine::RegisterEngineContentTypes();
         SaveSetup::Install();
         Boot::Start();

@@ -14,8 +14,12 @@ std::string AssetConst::ServerFolder() {
     return engine::Paths::PersistentDataDir().string() + SERVER_PATH;
 }
 
-std::string AssetConst::ServerABFolder() { return ServerFolder() + "/" + AB_PATH; }
+std::string AssetConst::ServerABFolder() {
+    return ServerFolder() + "/" + AB_PATH;
+}
 
-std::string AssetConst::ServerFileList() { return ServerFolder() + "/" + FILE_NAME; }
+std::string AssetConst::ServerFileList() {
+    return ServerFolder() + "/" + FILE_NAME;
+}
 
 }  // namespace Kestrel

@@ -9,9 +9,13 @@ namespace Kestrel {
 
 AssetManager::AssetManager(IMgr* loadMgr) : loadMgr(loadMgr) {}
 
-AssetManager::~AssetManager() { Dispose(); }
+AssetManager::~AssetManager() {
+    Dispose();
+}
 
-bool AssetManager::IsInited() { return loadMgr && loadMgr->IsInited(); }
+bool AssetManager::IsInited() {
+    return loadMgr && loadMgr->IsInited();
+}
 
 void AssetManager::Dispose() {
     loadMgr = nullptr;
@@ -45,7 +49,8 @@ void AssetManager::LoadFromSD(eAssetType type, const std::string& name, LoadCall
     reads_.push_back({std::make_unique<engine::AsyncFileRead>(path), std::move(callback),
                       std::move(progressCb)});
     if (!pollSystem_) {
-        pollSystem_ = engine::Engine::AddSystem(engine::FramePhase::Update, [this] { PollReads(); });
+        pollSystem_ =
+            engine::Engine::AddSystem(engine::FramePhase::Update, [this] { PollReads(); });
     }
 }
 

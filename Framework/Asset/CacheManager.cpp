@@ -12,7 +12,9 @@ namespace Kestrel {
 
 CacheManager::CacheManager(AssetManager* assetMgr) : assetMgr(assetMgr) {}
 
-bool CacheManager::IsInited() { return assetMgr && assetMgr->IsInited(); }
+bool CacheManager::IsInited() {
+    return assetMgr && assetMgr->IsInited();
+}
 
 void CacheManager::Dispose() {
     DropQueue();
@@ -50,8 +52,8 @@ void CacheManager::LoadNext() {
     std::string name = queue_.front();
     const std::weak_ptr<bool> alive = alive_;
     const std::uint64_t session = session_;
-    assetMgr->LoadAssetBundleFromSD(name, [this, name, alive, session](
-                                              const engine::AsyncFileRead& request) {
+    assetMgr->LoadAssetBundleFromSD(name, [this, name, alive,
+                                           session](const engine::AsyncFileRead& request) {
         if (alive.expired() || session != session_) return;
         if (!queue_.empty() && queue_.front() == name) queue_.pop_front();
         ++loadedCount_;
@@ -66,8 +68,8 @@ void CacheManager::LoadNext() {
             } else {
                 Package& package = packages_[name];
                 for (auto& [key, description] : json.items()) {
-                    package[key] = std::make_shared<TemplateAsset>(
-                        TemplateAsset{request.path(), description});
+                    package[key] =
+                        std::make_shared<TemplateAsset>(TemplateAsset{request.path(), description});
                 }
             }
         }
@@ -75,7 +77,9 @@ void CacheManager::LoadNext() {
     });
 }
 
-bool CacheManager::IsLoadingAsset() { return loading_ || !queue_.empty(); }
+bool CacheManager::IsLoadingAsset() {
+    return loading_ || !queue_.empty();
+}
 
 float CacheManager::GetLoadingProgress() {
     if (queuedTotal_ == 0) return 1.0f;

@@ -17,7 +17,8 @@ public:
 
     // Queues every named package for loading, one at a time, and records them for the current
     // scene.
-    virtual void PreLoadAssetBundle(const std::map<eAssetType, std::vector<std::string>>& assets) = 0;
+    virtual void PreLoadAssetBundle(
+        const std::map<eAssetType, std::vector<std::string>>& assets) = 0;
     // True while queued packages remain to be loaded.
     virtual bool IsLoadingAsset() = 0;
     // Share of the queue loaded so far, 0 to 1 (1 when nothing is queued).

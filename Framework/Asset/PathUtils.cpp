@@ -18,7 +18,9 @@ std::string Trim(const std::string& s) {
     return s.substr(first, last - first + 1);
 }
 
-std::string KindFolder(eAssetType type) { return std::string(AssetTypeName(type)); }
+std::string KindFolder(eAssetType type) {
+    return std::string(AssetTypeName(type));
+}
 
 }  // namespace
 
@@ -29,8 +31,7 @@ std::string PathUtils::GetResourceResourcePath(eAssetType type, const std::strin
 }
 
 std::string PathUtils::GetResourceLocalPath(eAssetType type, const std::string& name) {
-    return Trim(engine::Paths::PersistentDataDir().string() + "/" + KindFolder(type) + "/" +
-                name);
+    return Trim(engine::Paths::PersistentDataDir().string() + "/" + KindFolder(type) + "/" + name);
 }
 
 std::string PathUtils::GetResourceLocalPath(const std::string& name) {
@@ -53,6 +54,8 @@ void PathUtils::CheckPath(const std::string& path) {
     }
 }
 
-std::string PathUtils::WEB_SERVER() { return AssetConst::AB_WEB_PATH(); }
+std::string PathUtils::WEB_SERVER() {
+    return AssetConst::AB_WEB_PATH();
+}
 
 }  // namespace Kestrel

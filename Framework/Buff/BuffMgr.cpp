@@ -19,7 +19,8 @@ BuffMgr& BuffMgr::Inst() {
 
 void BuffMgr::Reset() {
     if (Instance() && SupportBehavior::Exists()) {
-        SupportBehavior::inst()->m_onUpdate.Remove(engine::Bind(Instance().get(), &BuffMgr::Update));
+        SupportBehavior::inst()->m_onUpdate.Remove(
+            engine::Bind(Instance().get(), &BuffMgr::Update));
     }
     Instance().reset();
 }

@@ -13,4 +13,6 @@ void BaseBehavior::OnDestroy() {
     engine::Application::RemoveQuitListener(engine::Bind(this, &BaseBehavior::OnQuitNotice));
 }
 
-void BaseBehavior::OnApplicationQuit() { APP_QUIT = true; }
+void BaseBehavior::OnApplicationQuit() {
+    APP_QUIT = true;
+}

@@ -13,7 +13,9 @@ namespace Kestrel {
 class CallbackList {
 public:
     // Appends; the same callback added twice runs twice.
-    void Add(engine::Action cb) { items_.push_back(std::make_shared<engine::Action>(std::move(cb))); }
+    void Add(engine::Action cb) {
+        items_.push_back(std::make_shared<engine::Action>(std::move(cb)));
+    }
     // Removes the first callback equal to cb (same object and method, or same function); true if
     // one was found.
     bool Remove(const engine::Action& cb) {

@@ -9,7 +9,9 @@ void HoldOnTool::Init() {
     }
 }
 
-bool HoldOnTool::IsInited() { return isInited || (targetMgr && targetMgr->IsInited()); }
+bool HoldOnTool::IsInited() {
+    return isInited || (targetMgr && targetMgr->IsInited());
+}
 
 HoldOnTool::~HoldOnTool() {
     if (SupportBehavior::Exists()) {

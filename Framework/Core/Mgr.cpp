@@ -80,7 +80,9 @@ void Mgr::Reset() {
     analyMgr = nullptr;
 }
 
-void Mgr::Add(std::unique_ptr<IMgr> m) { mgrList.push_back(std::move(m)); }
+void Mgr::Add(std::unique_ptr<IMgr> m) {
+    mgrList.push_back(std::move(m));
+}
 
 void Mgr::Init(std::function<void()> cb) {
     onInitedCb.push_back(std::move(cb));
@@ -103,19 +105,21 @@ void Mgr::CreateDefaultManagers() {
     auto* load = Register(*this, loadMgr, std::make_unique<LoadManager>());
     auto* asset = Register(*this, assetMgr, std::make_unique<AssetManager>(load));
     Register(*this, protoMgr, std::make_unique<StaticProtoDataManager>());
-    auto* save = Register(*this, saveMgr, std::make_unique<GameSaveManager>(
-                                              load, std::make_unique<SaveFactory>()));
+    auto* save = Register(*this, saveMgr,
+                          std::make_unique<GameSaveManager>(load, std::make_unique<SaveFactory>()));
     Register(*this, effectMgr, std::make_unique<EffectManager>(asset));
     auto* cache = Register(*this, cacheMgr, std::make_unique<CacheManager>(asset));
-    Register(*this, uiMgr, std::make_unique<UIManager>(asset, cache, eUIType::CanvasUI,
-                                                       eUIMatchType::Dock));
+    Register(*this, uiMgr,
+             std::make_unique<UIManager>(asset, cache, eUIType::CanvasUI, eUIMatchType::Dock));
     Register(*this, sceneMgr, std::make_unique<SceneManager>(cache));
     Register(*this, localizationMgr, std::make_unique<LocalizationManager>(asset, 1));
     Register(*this, audioMgr, std::make_unique<AudioManager>(asset, save));
     Register(*this, analyMgr, std::make_unique<AnalyticsManager>());
 }
 
-engine::Action Mgr::InitUpdateAction() { return engine::Bind(this, &Mgr::InitUpdate); }
+engine::Action Mgr::InitUpdateAction() {
+    return engine::Bind(this, &Mgr::InitUpdate);
+}
 
 void Mgr::Unhook() {
     if (SupportBehavior::Exists()) SupportBehavior::inst()->m_onUpdate.Remove(InitUpdateAction());

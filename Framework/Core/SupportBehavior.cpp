@@ -18,7 +18,9 @@ SupportBehavior* SupportBehavior::inst() {
     return m_inst.get();
 }
 
-bool SupportBehavior::Exists() { return !appDestroyed && static_cast<bool>(m_inst); }
+bool SupportBehavior::Exists() {
+    return !appDestroyed && static_cast<bool>(m_inst);
+}
 
 void SupportBehavior::ResetForTests() {
     appDestroyed = false;
@@ -38,7 +40,9 @@ void SupportBehavior::OnDestroy() {
     }
 }
 
-void SupportBehavior::OnAppQuit() { appDestroyed = true; }
+void SupportBehavior::OnAppQuit() {
+    appDestroyed = true;
+}
 
 void SupportBehavior::Update() {
     m_onUpdate.Run();
@@ -50,7 +54,9 @@ void SupportBehavior::FixedUpdate() {
     CountDown(false, engine::Time::deltaTime());
 }
 
-void SupportBehavior::LateUpdate() { m_onLateUpdate.Run(); }
+void SupportBehavior::LateUpdate() {
+    m_onLateUpdate.Run();
+}
 
 void SupportBehavior::AddCbAfter(float s, engine::Action cb, bool unscaleTime) {
     m_cbs.push_back(SupportTask{std::move(cb), s, unscaleTime});

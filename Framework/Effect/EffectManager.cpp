@@ -5,7 +5,9 @@
 
 namespace Kestrel {
 
-bool EffectManager::IsInited() { return assetMgr && assetMgr->IsInited(); }
+bool EffectManager::IsInited() {
+    return assetMgr && assetMgr->IsInited();
+}
 
 void EffectManager::Dispose() {
     for (auto& [name, effect] : effects_) {

@@ -26,7 +26,8 @@ public:
     // Instantiates the template of that name (asset kind Template) under `parent` and keeps it
     // under `name`, replacing (and destroying) an earlier effect of that name. Null when there is
     // no such template.
-    engine::SceneObject* CreateEffect(const std::string& name, engine::SceneObject* parent = nullptr);
+    engine::SceneObject* CreateEffect(const std::string& name,
+                                      engine::SceneObject* parent = nullptr);
     // The live effect of that name, or null.
     engine::SceneObject* GetEffect(const std::string& name) const;
     void DestroyEffect(const std::string& name);

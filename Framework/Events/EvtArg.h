@@ -51,10 +51,14 @@ private:
 
     static const char* KindName(Kind kind) {
         switch (kind) {
-            case Kind::Int: return "an int";
-            case Kind::Double: return "a double";
-            case Kind::Bool: return "a bool";
-            case Kind::Model: return "a model";
+            case Kind::Int:
+                return "an int";
+            case Kind::Double:
+                return "a double";
+            case Kind::Bool:
+                return "a bool";
+            case Kind::Model:
+                return "a model";
         }
         return "?";
     }

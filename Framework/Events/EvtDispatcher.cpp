@@ -23,7 +23,9 @@ void EvtDispatcher::AddListener(Events evt, Listener cb) {
     Table()[evt].push_back(std::make_shared<const Listener>(std::move(cb)));
 }
 
-void EvtDispatcher::Trigger(Events evt) { Trigger(evt, NoArgs()); }
+void EvtDispatcher::Trigger(Events evt) {
+    Trigger(evt, NoArgs());
+}
 
 void EvtDispatcher::Trigger(Events evt, const EvtArgs& args) {
     auto& table = Table();
@@ -59,14 +61,20 @@ void EvtDispatcher::RemoveListener(Events evt, const Listener& cb) {
         if (i >= static_cast<std::ptrdiff_t>(list.size())) continue;
         const auto& slot = list[static_cast<std::size_t>(i)];
         if (!slot || !(*slot == cb)) continue;
-        auto first = std::find_if(list.begin(), list.end(),
-                                  [&](const Slot& s) { return s && *s == cb; });
+        auto first =
+            std::find_if(list.begin(), list.end(), [&](const Slot& s) { return s && *s == cb; });
         list.erase(first);
     }
 }
 
-void EvtDispatcher::RemoveListener(Events evt) { Table().erase(evt); }
+void EvtDispatcher::RemoveListener(Events evt) {
+    Table().erase(evt);
+}
 
-void EvtDispatcher::RemoveAllListener() { Table().clear(); }
+void EvtDispatcher::RemoveAllListener() {
+    Table().clear();
+}
 
-bool EvtDispatcher::HasEvent(Events evt) { return Table().contains(evt); }
+bool EvtDispatcher::HasEvent(Events evt) {
+    return Table().contains(evt);
+}

@@ -5,8 +5,8 @@
 #include <memory>
 #include <vector>
 
-#include "Framework/Events/EvtArg.h"
 #include "Framework/Events/Events.h"
+#include "Framework/Events/EvtArg.h"
 #include "engine/core/Delegate.h"
 
 class EvtDispatcher {

@@ -78,7 +78,9 @@ void FSM::ClearNextState() {
     m_nextPriority = DEFAULT_PRIORITY;
 }
 
-void FSM::RecordStateTime(const BaseState& state, float t) { lastStateTime[typeid(state)] = t; }
+void FSM::RecordStateTime(const BaseState& state, float t) {
+    lastStateTime[typeid(state)] = t;
+}
 
 float FSM::GetLastStateEnterTime(const BaseState& state) const {
     auto found = lastStateTime.find(typeid(state));

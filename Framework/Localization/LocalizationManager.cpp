@@ -5,6 +5,8 @@
 
 namespace Kestrel {
 
-bool LocalizationManager::IsInited() { return assetMgr && assetMgr->IsInited(); }
+bool LocalizationManager::IsInited() {
+    return assetMgr && assetMgr->IsInited();
+}
 
 }  // namespace Kestrel

@@ -9,7 +9,8 @@ namespace Kestrel {
 GamePool::GamePool(const std::string& name, eAssetType type, AssetManager& assets)
     : templateName(name), templateObj(assets.LoadFromResource<TemplateAsset>(type, name)) {
     if (!templateObj) {
-        engine::Log::Error("GamePool: no template " + PathUtils::GetResourceResourcePath(type, name));
+        engine::Log::Error("GamePool: no template " +
+                           PathUtils::GetResourceResourcePath(type, name));
     }
     if (PoolManager::inst()->HasPool(name)) PoolManager::inst()->Dispose(name);
 }

@@ -21,7 +21,9 @@ void PoolManager::AddPool(const std::string& name, std::shared_ptr<TemplateAsset
     pools.push_back(std::make_unique<SceneObjectPool>(name, std::move(templateAsset), max));
 }
 
-bool PoolManager::HasPool(const std::string& name) const { return Find(name) != nullptr; }
+bool PoolManager::HasPool(const std::string& name) const {
+    return Find(name) != nullptr;
+}
 
 SceneObjectPool* PoolManager::GetPool(const std::string& name) {
     SceneObjectPool* pool = Find(name);

@@ -29,7 +29,9 @@ std::vector<std::string> Split(std::string_view text, char separator) {
     return parts;
 }
 
-std::string Quoted(const std::string& text) { return "'" + text + "'"; }
+std::string Quoted(const std::string& text) {
+    return "'" + text + "'";
+}
 
 int32_t ParseInt(const std::string& raw, size_t column) {
     const std::string text = Trim(raw);
@@ -90,7 +92,9 @@ const std::string& DataRow::Next() {
     return m_fields[m_index++];
 }
 
-std::string DataRow::PullString() { return Next(); }
+std::string DataRow::PullString() {
+    return Next();
+}
 
 int32_t DataRow::PullInt() {
     const std::string& field = Next();

@@ -23,7 +23,8 @@ std::string Location(const std::filesystem::path& file, int line, size_t column)
 std::vector<const FieldDescriptor*> FieldsByNumber(const Descriptor& type) {
     std::vector<const FieldDescriptor*> fields;
     for (int i = 0; i < type.field_count(); ++i) fields.push_back(type.field(i));
-    std::sort(fields.begin(), fields.end(), [](auto* a, auto* b) { return a->number() < b->number(); });
+    std::sort(fields.begin(), fields.end(),
+              [](auto* a, auto* b) { return a->number() < b->number(); });
     return fields;
 }
 
@@ -51,9 +52,9 @@ void CheckHeader(const std::filesystem::path& file, int lineNo, const std::strin
         }
         const std::string name = header.PullString();
         if (name != fields[i]->name()) {
-            throw DataTableError(file, lineNo, column,
-                                 "header names '" + name + "' where '" + fields[i]->name() +
-                                     "' belongs");
+            throw DataTableError(
+                file, lineNo, column,
+                "header names '" + name + "' where '" + fields[i]->name() + "' belongs");
         }
     }
     if (!header.AtEnd()) {
@@ -128,7 +129,9 @@ DataTableError LoadedTables::ErrorAt(const std::string& table, int row, const st
     return DataTableError(FileOf(table), LineOf(table, row), ColumnOf(table, field), problem);
 }
 
-std::string DataTables::FileName(const std::string& table) { return table + ".tsv"; }
+std::string DataTables::FileName(const std::string& table) {
+    return table + ".tsv";
+}
 
 std::vector<std::string> DataTables::TableNames() {
     std::vector<std::string> names;

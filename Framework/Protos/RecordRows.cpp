@@ -13,7 +13,8 @@ using google::protobuf::FieldDescriptor;
 std::vector<const FieldDescriptor*> FieldsByNumber(const google::protobuf::Descriptor& type) {
     std::vector<const FieldDescriptor*> fields;
     for (int i = 0; i < type.field_count(); ++i) fields.push_back(type.field(i));
-    std::sort(fields.begin(), fields.end(), [](auto* a, auto* b) { return a->number() < b->number(); });
+    std::sort(fields.begin(), fields.end(),
+              [](auto* a, auto* b) { return a->number() < b->number(); });
     return fields;
 }
 

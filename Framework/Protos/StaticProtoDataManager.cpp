@@ -10,9 +10,8 @@ namespace {
 
 // The configured path if set, else the persistent-data one; the packaged one when neither exists.
 std::filesystem::path Resolve(const std::string& configured, const char* child) {
-    std::filesystem::path path =
-        configured.empty() ? engine::Paths::PersistentDataDir() / child
-                           : std::filesystem::path(configured);
+    std::filesystem::path path = configured.empty() ? engine::Paths::PersistentDataDir() / child
+                                                    : std::filesystem::path(configured);
     std::error_code ec;
     if (!std::filesystem::exists(path, ec)) path = engine::Paths::AssetsDir() / child;
     return path;

@@ -2,4 +2,6 @@
 
 #include <stdexcept>
 
-void BaseSaveInfo::InitDefault() { throw std::logic_error("BaseSaveInfo.InitDefault Not impl!"); }
+void BaseSaveInfo::InitDefault() {
+    throw std::logic_error("BaseSaveInfo.InitDefault Not impl!");
+}

@@ -17,13 +17,19 @@ void GameSaveManager::Init() {
     Kestrel::SaveManager::Init();
 }
 
-bool GameSaveManager::HasRecord(eRecord key) const { return recordData.HasKey(ToString(key)); }
+bool GameSaveManager::HasRecord(eRecord key) const {
+    return recordData.HasKey(ToString(key));
+}
 
 void GameSaveManager::SetRecord(eRecord key, const std::string& value) {
     recordData.SetKey(ToString(key), value);
     Save(recordData);
 }
 
-std::string GameSaveManager::GetValue(eRecord key) const { return recordData.GetKey(ToString(key)); }
+std::string GameSaveManager::GetValue(eRecord key) const {
+    return recordData.GetKey(ToString(key));
+}
 
-void GameSaveManager::DeleteKey(eRecord key) { recordData.DeleteKey(ToString(key)); }
+void GameSaveManager::DeleteKey(eRecord key) {
+    recordData.DeleteKey(ToString(key));
+}

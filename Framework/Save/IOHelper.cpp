@@ -36,7 +36,8 @@ void IOHelper::CreateAssetBundle(const std::string& path, const std::vector<std:
         CreateDirectory(path.substr(0, slash));
     }
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
     if (!out) throw std::runtime_error("cannot write " + path);
 }
 
@@ -62,7 +63,9 @@ std::string IOHelper::SerializeObject(const BaseSaveInfo& data) {
     return PreferenceStoreHelper::SerializeObject(data);
 }
 
-std::string IOHelper::md5(std::string_view text) { return Kestrel::SaveCipher::Md5Hex(text); }
+std::string IOHelper::md5(std::string_view text) {
+    return Kestrel::SaveCipher::Md5Hex(text);
+}
 
 std::string IOHelper::md5file(const std::string& path) {
     return Kestrel::SaveCipher::Md5HexOfFile(path);
@@ -74,4 +77,6 @@ std::string IOHelper::ReadText(const std::string& path) {
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-const std::string& IOHelper::SecretKey() { return PreferenceStoreHelper::Secret(); }
+const std::string& IOHelper::SecretKey() {
+    return PreferenceStoreHelper::Secret();
+}

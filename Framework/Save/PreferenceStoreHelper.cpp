@@ -20,16 +20,22 @@ void PreferenceStoreHelper::SetSecret(std::string secret) {
     SecretSlot() = std::move(secret);
 }
 
-bool PreferenceStoreHelper::HasSecret() { return !SecretSlot().empty(); }
+bool PreferenceStoreHelper::HasSecret() {
+    return !SecretSlot().empty();
+}
 
 const std::string& PreferenceStoreHelper::Secret() {
     if (!HasSecret()) throw std::logic_error("the save secret has not been installed");
     return SecretSlot();
 }
 
-engine::PreferenceStore& PreferenceStoreHelper::Store() { return engine::PreferenceStore::Shared(); }
+engine::PreferenceStore& PreferenceStoreHelper::Store() {
+    return engine::PreferenceStore::Shared();
+}
 
-bool PreferenceStoreHelper::IsExists(std::string_view key) { return Store().Has(key); }
+bool PreferenceStoreHelper::IsExists(std::string_view key) {
+    return Store().Has(key);
+}
 
 void PreferenceStoreHelper::SetData(std::string_view key, const BaseSaveInfo& data) {
     Store().Set(key, RijndaelEncrypt(SerializeObject(data), Secret()));
@@ -51,4 +57,6 @@ std::string PreferenceStoreHelper::SerializeObject(const BaseSaveInfo& data) {
     return data.ToJson().dump(-1, ' ', false, nlohmann::detail::error_handler_t::replace);
 }
 
-void PreferenceStoreHelper::DeleteAll() { Store().Clear(); }
+void PreferenceStoreHelper::DeleteAll() {
+    Store().Clear();
+}

@@ -10,7 +10,9 @@ auto FindKey(List& datas, const std::string& key) {
 }
 }  // namespace
 
-bool RecordInfo::HasKey(const std::string& key) const { return FindKey(datas, key) != datas.end(); }
+bool RecordInfo::HasKey(const std::string& key) const {
+    return FindKey(datas, key) != datas.end();
+}
 
 std::string RecordInfo::GetKey(const std::string& key) const {
     auto it = FindKey(datas, key);

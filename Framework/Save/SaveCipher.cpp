@@ -141,7 +141,8 @@ std::string SaveCipher::Md5HexOfFile(const std::filesystem::path& file) {
         while (in) {
             in.read(buffer.data(), static_cast<std::streamsize>(buffer.size()));
             if (in.gcount() > 0) {
-                EVP_DigestUpdate(context.get(), buffer.data(), static_cast<std::size_t>(in.gcount()));
+                EVP_DigestUpdate(context.get(), buffer.data(),
+                                 static_cast<std::size_t>(in.gcount()));
             }
         }
         if (in.bad()) throw std::runtime_error("cannot read " + file.string());

@@ -48,7 +48,9 @@ inline constexpr bool kIsScalar = std::is_arithmetic_v<T> || std::is_enum_v<T>;
     throw SaveFormatError("field '" + path + "': " + problem);
 }
 
-inline std::string KindOf(const SaveJson& json) { return json.type_name(); }
+inline std::string KindOf(const SaveJson& json) {
+    return json.type_name();
+}
 
 inline std::string Join(const std::string& path, const char* name) {
     return path.empty() ? std::string(name) : path + "." + name;
@@ -154,13 +156,15 @@ void ReadValue(const SaveJson& json, T& value, const std::string& path) {
 template <class T>
 SaveJson RecordToJson(const T& record) {
     SaveJson json = SaveJson::object();
-    record.VisitFields([&json](const char* name, const auto& field) { WriteValue(json[name], field); });
+    record.VisitFields(
+        [&json](const char* name, const auto& field) { WriteValue(json[name], field); });
     return json;
 }
 
 template <class T>
 void ReadRecordFields(T& record, const SaveJson& json, const std::string& path) {
-    if (!json.is_object()) Fail(path.empty() ? "<record>" : path, "expected an object, found " + KindOf(json));
+    if (!json.is_object())
+        Fail(path.empty() ? "<record>" : path, "expected an object, found " + KindOf(json));
     record.VisitFields([&](const char* name, auto& field) {
         auto it = json.find(name);
         if (it != json.end() && !it->is_null()) ReadValue(*it, field, Join(path, name));
@@ -217,7 +221,8 @@ template <class R>
 void FillRecord(R& record, const SaveJson& data, const std::string& path) {
     record.InitDefault();
     if (data.is_null()) return;
-    if (!data.is_object()) Fail(path.empty() ? "<record>" : path, "expected an object, found " + KindOf(data));
+    if (!data.is_object())
+        Fail(path.empty() ? "<record>" : path, "expected an object, found " + KindOf(data));
     // Numbers and booleans absent from the stored JSON take the constructor's value.
     const SaveJson constructed = RecordToJson(R{});
     record.VisitFields([&](const char* name, auto& field) {
@@ -245,10 +250,8 @@ void FillRecord(R& record, const SaveJson& data, const std::string& path) {
         NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(KESTREL_SAVE_VISIT_FIELD, __VA_ARGS__)) \
     }                                                                                    \
     template <class Visitor>                                                             \
-    void VisitFields(Visitor&& visit) const {                                            \
-        NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(KESTREL_SAVE_VISIT_FIELD, __VA_ARGS__)) \
-    }                                                                                    \
-    KESTREL_SAVE_RECORD_OVERRIDES
+    void VisitFields(Visitor&& visit) const {NLOHMANN_JSON_EXPAND(                       \
+        NLOHMANN_JSON_PASTE(KESTREL_SAVE_VISIT_FIELD, __VA_ARGS__))} KESTREL_SAVE_RECORD_OVERRIDES
 
 // For a record derived from another record: the base's fields first, then these.
 #define SAVE_FIELDS_DERIVED(Base, ...)                                                   \
@@ -266,14 +269,14 @@ void FillRecord(R& record, const SaveJson& data, const std::string& path) {
 
 // The virtual overrides of BaseSaveInfo, routed to the generic codec above. A record type that
 // adds no fields to its base (a second world's record) needs no macro: it inherits them.
-#define KESTREL_SAVE_RECORD_OVERRIDES                                                  \
-    Kestrel::SaveJson ToJson() const override {                                        \
-        return Kestrel::SaveCodec::RecordToJson(*this);                                \
-    }                                                                                  \
-    void ReadJson(const Kestrel::SaveJson& json) override {                            \
-        Kestrel::SaveCodec::ReadRecordFields(*this, json, std::string());              \
-    }                                                                                  \
-    using BaseSaveInfo::Fill;                                                          \
-    void Fill(const Kestrel::SaveJson& data) override {                                \
-        Kestrel::SaveCodec::FillRecord(*this, data, std::string());                    \
+#define KESTREL_SAVE_RECORD_OVERRIDES                                     \
+    Kestrel::SaveJson ToJson() const override {                           \
+        return Kestrel::SaveCodec::RecordToJson(*this);                   \
+    }                                                                     \
+    void ReadJson(const Kestrel::SaveJson& json) override {               \
+        Kestrel::SaveCodec::ReadRecordFields(*this, json, std::string()); \
+    }                                                                     \
+    using BaseSaveInfo::Fill;                                             \
+    void Fill(const Kestrel::SaveJson& data) override {                   \
+        Kestrel::SaveCodec::FillRecord(*this, data, std::string());       \
     }

@@ -23,7 +23,9 @@ void SaveManager::Init() {
     for (const auto& [name, init] : FirstRunRecords()) init();
 }
 
-bool SaveManager::IsInited() { return !loadMgr_ || loadMgr_->IsInited(); }
+bool SaveManager::IsInited() {
+    return !loadMgr_ || loadMgr_->IsInited();
+}
 
 void SaveManager::AddFirstRunRecord(const std::string& typeName, std::function<void()> init) {
     for (const auto& entry : FirstRunRecords()) {
@@ -32,14 +34,18 @@ void SaveManager::AddFirstRunRecord(const std::string& typeName, std::function<v
     FirstRunRecords().emplace_back(typeName, std::move(init));
 }
 
-void SaveManager::ClearFirstRunRecords() { FirstRunRecords().clear(); }
+void SaveManager::ClearFirstRunRecords() {
+    FirstRunRecords().clear();
+}
 
 void SaveManager::SaveUnder(const std::string& key, const BaseSaveInfo& data) {
     if (key.empty()) throw std::invalid_argument("No save path Found!");
     PreferenceStoreHelper::SetData(key, data);
 }
 
-void SaveManager::DeleteAllData() { PreferenceStoreHelper::DeleteAll(); }
+void SaveManager::DeleteAllData() {
+    PreferenceStoreHelper::DeleteAll();
+}
 
 bool SaveManager::TryFill(const std::string& key, BaseSaveInfo& record, std::string& problem) {
     // Only faults of the stored text count as a damaged entry; a record type without defaults

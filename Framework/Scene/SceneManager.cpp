@@ -34,9 +34,8 @@ void SceneManager::ChangeScene(const std::string& scene, ProgressCallback progre
     ChangeScene(data, std::move(progressCb), std::move(finishCb), minSec);
 }
 
-void SceneManager::ChangeScene(const std::vector<std::string>& scenes,
-                               ProgressCallback progressCb, FinishCallback finishCb,
-                               float minSec) {
+void SceneManager::ChangeScene(const std::vector<std::string>& scenes, ProgressCallback progressCb,
+                               FinishCallback finishCb, float minSec) {
     SceneData data;
     data.sceneNames = scenes;
     ChangeScene(data, std::move(progressCb), std::move(finishCb), minSec);
@@ -46,8 +45,8 @@ void SceneManager::ChangeScene(const SceneData& scene, ProgressCallback progress
                                FinishCallback finishCb, float minSec, FailCallback failCb) {
     SupportBehavior* driver = SupportBehavior::inst();
     if (!driver) return;
-    driver->StartRoutine(LoadRoutine(scene, std::move(progressCb), std::move(finishCb), minSec,
-                                     std::move(failCb)));
+    driver->StartRoutine(
+        LoadRoutine(scene, std::move(progressCb), std::move(finishCb), minSec, std::move(failCb)));
 }
 
 void SceneManager::AddPreLoadAssets(const SceneData& scene) {

@@ -25,8 +25,8 @@ public:
     bool CanSkip() override { return false; }
     void Dispose() override {}
 
-    void ChangeScene(const std::string& scene, ProgressCallback progressCb,
-                     FinishCallback finishCb, float minSec) override;
+    void ChangeScene(const std::string& scene, ProgressCallback progressCb, FinishCallback finishCb,
+                     float minSec) override;
     void ChangeScene(const std::vector<std::string>& scenes, ProgressCallback progressCb,
                      FinishCallback finishCb, float minSec) override;
     // Runs the loading routine on the per-frame driver, one step per fixed step: the first scene

@@ -11,7 +11,9 @@ namespace {
 constexpr float kMaxDelta = 0.03f;
 }
 
-float TimeScaleStatic::GetGameTimeDeltaTime() const { return std::min(gameDeltaTime, kMaxDelta); }
+float TimeScaleStatic::GetGameTimeDeltaTime() const {
+    return std::min(gameDeltaTime, kMaxDelta);
+}
 
 float TimeScaleStatic::GetEnemyTimeDeltaTime() const {
     return std::min(enemyDeltaTime, kMaxDelta);
@@ -35,9 +37,13 @@ void TimeScaleStatic::SetEnemyTimeScale(float v) {
     engine::Time::SetTimeScale(v);
 }
 
-void TimeScaleStatic::PauseGame() { inst()->SetGameTimeScale(0); }
+void TimeScaleStatic::PauseGame() {
+    inst()->SetGameTimeScale(0);
+}
 
-void TimeScaleStatic::ResumeGame() { inst()->SetGameTimeScale(1); }
+void TimeScaleStatic::ResumeGame() {
+    inst()->SetGameTimeScale(1);
+}
 
 void TimeScaleStatic::Update() {
     const float real = engine::Time::unscaledDeltaTime();

@@ -22,7 +22,9 @@ void TimeScaleTweenCom::ChangeTimeScale(float tgtScale, float speed, std::functi
     inst->scaleSpd = std::copysign(std::fabs(speed), toward);
 }
 
-bool TimeScaleTweenCom::IsTimeScaleing() { return static_cast<bool>(inst); }
+bool TimeScaleTweenCom::IsTimeScaleing() {
+    return static_cast<bool>(inst);
+}
 
 void TimeScaleTweenCom::Dispose() {
     if (inst) {

@@ -29,6 +29,8 @@ void UIManager::Init() {
     uiRoot = root;
 }
 
-bool UIManager::IsInited() { return assetMgr && assetMgr->IsInited() && uiRoot; }
+bool UIManager::IsInited() {
+    return assetMgr && assetMgr->IsInited() && uiRoot;
+}
 
 }  // namespace Kestrel

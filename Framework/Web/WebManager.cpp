@@ -5,6 +5,8 @@
 
 namespace Kestrel {
 
-bool WebManager::IsInited() { return SupportBehavior::Exists(); }
+bool WebManager::IsInited() {
+    return SupportBehavior::Exists();
+}
 
 }  // namespace Kestrel

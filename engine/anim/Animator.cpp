@@ -156,9 +156,15 @@ void Animator::Apply() {
         glm::vec3 v = curve.Evaluate(t);
         Transform& tr = target->transform();
         switch (curve.property) {
-            case AnimatedProperty::LocalPosition: tr.localPosition = v; break;
-            case AnimatedProperty::LocalEulerAngles: tr.SetLocalEulerAngles(v); break;
-            case AnimatedProperty::LocalScale: tr.localScale = v; break;
+            case AnimatedProperty::LocalPosition:
+                tr.localPosition = v;
+                break;
+            case AnimatedProperty::LocalEulerAngles:
+                tr.SetLocalEulerAngles(v);
+                break;
+            case AnimatedProperty::LocalScale:
+                tr.localScale = v;
+                break;
         }
     }
 }

@@ -195,6 +195,8 @@ std::shared_ptr<const AnimatorController> AnimatorController::Load(
     return controller;
 }
 
-void AnimatorController::ClearCache() { Cache().clear(); }
+void AnimatorController::ClearCache() {
+    Cache().clear();
+}
 
 }  // namespace engine

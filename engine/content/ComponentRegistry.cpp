@@ -33,11 +33,14 @@ void ComponentRegistry::RegisterFactory(const std::string& typeName, Factory fac
     Table()[typeName] = Entry{std::move(factory), std::move(reader)};
 }
 
-bool ComponentRegistry::Has(const std::string& typeName) { return Table().contains(typeName); }
+bool ComponentRegistry::Has(const std::string& typeName) {
+    return Table().contains(typeName);
+}
 
 Component* ComponentRegistry::Create(const std::string& typeName, SceneObject& object) {
     auto it = Table().find(typeName);
-    if (it == Table().end()) throw std::runtime_error("unknown component type \"" + typeName + "\"");
+    if (it == Table().end())
+        throw std::runtime_error("unknown component type \"" + typeName + "\"");
     return it->second.factory(object);
 }
 

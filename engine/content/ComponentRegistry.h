@@ -38,11 +38,11 @@ public:
     // readers run after every object of the file exists, so object paths resolve.
     template <class T>
     static void Register(const std::string& typeName, Reader<T> read = {}) {
-        RegisterFactory(typeName, [](SceneObject& object) -> Component* {
-            return object.AddComponent<T>();
-        }, [read](Component& c, const nlohmann::json& f, ContentContext& ctx) {
-            if (read) read(static_cast<T&>(c), f, ctx);
-        });
+        RegisterFactory(
+            typeName, [](SceneObject& object) -> Component* { return object.AddComponent<T>(); },
+            [read](Component& c, const nlohmann::json& f, ContentContext& ctx) {
+                if (read) read(static_cast<T&>(c), f, ctx);
+            });
     }
 
     static bool Has(const std::string& typeName);

@@ -6,10 +6,10 @@
 #include <unordered_map>
 
 #include "engine/content/ComponentRegistry.h"
-#include "engine/physics/Layers.h"
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
 #include "engine/io/Paths.h"
+#include "engine/physics/Layers.h"
 
 namespace engine {
 namespace {
@@ -46,7 +46,8 @@ void ApplyCommon(const json& d, SceneObject& o) {
     }
     if (auto it = d.find("tag"); it != d.end()) o.tag = it->get<std::string>();
     Transform& t = o.transform();
-    if (auto it = d.find("position"); it != d.end()) t.localPosition = ReadVec3(*it, t.localPosition);
+    if (auto it = d.find("position"); it != d.end())
+        t.localPosition = ReadVec3(*it, t.localPosition);
     if (auto it = d.find("rotation"); it != d.end()) {
         t.SetLocalEulerAngles(ReadVec3(*it, glm::vec3(0)));
     }
@@ -57,8 +58,9 @@ const json& TemplateJson(const std::string& relativePath) {
     auto& cache = TemplateCache();
     auto it = cache.find(relativePath);
     if (it == cache.end()) {
-        it = cache.emplace(relativePath,
-                           ContentLoader::ReadJson(Paths::AssetsDir() / (relativePath + ".json")))
+        it = cache
+                 .emplace(relativePath,
+                          ContentLoader::ReadJson(Paths::AssetsDir() / (relativePath + ".json")))
                  .first;
     }
     return it->second;
@@ -176,6 +178,8 @@ void ContentLoader::BuildScene(const json& sceneFile, Scene& scene, const std::s
     world.EndBatch();
 }
 
-void ContentLoader::ClearCache() { TemplateCache().clear(); }
+void ContentLoader::ClearCache() {
+    TemplateCache().clear();
+}
 
 }  // namespace engine

@@ -42,11 +42,11 @@ void ReadCollider(Collider& c, const json& f) {
 }  // namespace
 
 void RegisterEngineContentTypes() {
-    ComponentRegistry::Register<BoxCollider>(
-        "BoxCollider", [](BoxCollider& c, const json& f, ContentContext&) {
-            ReadCollider(c, f);
-            c.size = Vec3(f, "size", c.size);
-        });
+    ComponentRegistry::Register<BoxCollider>("BoxCollider",
+                                             [](BoxCollider& c, const json& f, ContentContext&) {
+                                                 ReadCollider(c, f);
+                                                 c.size = Vec3(f, "size", c.size);
+                                             });
     ComponentRegistry::Register<SphereCollider>(
         "SphereCollider", [](SphereCollider& c, const json& f, ContentContext&) {
             ReadCollider(c, f);

@@ -82,6 +82,8 @@ void SceneLoading::LoadScene(const std::string& name, bool additive) {
     Build(name, ContentLoader::ReadJson(ContentLoader::ScenePath(name)), additive);
 }
 
-void SceneLoading::Reset() { L().pending.clear(); }
+void SceneLoading::Reset() {
+    L().pending.clear();
+}
 
 }  // namespace engine

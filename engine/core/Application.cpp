@@ -50,16 +50,24 @@ void CallAll(const std::vector<L>& list, A... args) {
 
 }  // namespace
 
-void Application::AddFocusListener(BoolListener l) { State().focus.push_back(std::move(l)); }
-void Application::RemoveFocusListener(const BoolListener& l) { RemoveAll(State().focus, l); }
+void Application::AddFocusListener(BoolListener l) {
+    State().focus.push_back(std::move(l));
+}
+void Application::RemoveFocusListener(const BoolListener& l) {
+    RemoveAll(State().focus, l);
+}
 void Application::AddVisibilityListener(BoolListener l) {
     State().visibility.push_back(std::move(l));
 }
 void Application::RemoveVisibilityListener(const BoolListener& l) {
     RemoveAll(State().visibility, l);
 }
-void Application::AddQuitListener(Action l) { State().quit.push_back(std::move(l)); }
-void Application::RemoveQuitListener(const Action& l) { RemoveAll(State().quit, l); }
+void Application::AddQuitListener(Action l) {
+    State().quit.push_back(std::move(l));
+}
+void Application::RemoveQuitListener(const Action& l) {
+    RemoveAll(State().quit, l);
+}
 
 void Application::NotifyFocus(bool focused) {
     if (State().focused == focused) return;
@@ -79,21 +87,37 @@ void Application::NotifyQuit() {
     CallAll(State().quit);
 }
 
-bool Application::isFocused() { return State().focused; }
-bool Application::isVisible() { return State().visible; }
-bool Application::isQuitting() { return State().quitting; }
-void Application::Quit() { State().quitRequested = true; }
-bool Application::quitRequested() { return State().quitRequested; }
+bool Application::isFocused() {
+    return State().focused;
+}
+bool Application::isVisible() {
+    return State().visible;
+}
+bool Application::isQuitting() {
+    return State().quitting;
+}
+void Application::Quit() {
+    State().quitRequested = true;
+}
+bool Application::quitRequested() {
+    return State().quitRequested;
+}
 
 void Application::Fail(const std::string& message) {
     Log::Error(message);
     if (!State().failure) State().failure = message;
 }
 
-const std::optional<std::string>& Application::failure() { return State().failure; }
+const std::optional<std::string>& Application::failure() {
+    return State().failure;
+}
 
-std::string Application::version() { return State().version; }
-void Application::SetVersion(std::string version) { State().version = std::move(version); }
+std::string Application::version() {
+    return State().version;
+}
+void Application::SetVersion(std::string version) {
+    State().version = std::move(version);
+}
 
 std::string Application::deviceUniqueIdentifier() {
     static std::string cached;

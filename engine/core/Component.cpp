@@ -7,7 +7,9 @@ namespace engine {
 
 Component::~Component() = default;
 
-Transform& Component::transform() const { return owner_->transform(); }
+Transform& Component::transform() const {
+    return owner_->transform();
+}
 
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
@@ -23,8 +25,12 @@ RoutineId Component::StartRoutine(Routine routine) {
     return World::Get().routines().Start(*this, std::move(routine));
 }
 
-void Component::StopRoutine(RoutineId id) { World::Get().routines().Stop(id); }
+void Component::StopRoutine(RoutineId id) {
+    World::Get().routines().Stop(id);
+}
 
-void Component::StopAllRoutines() { World::Get().routines().StopAll(this); }
+void Component::StopAllRoutines() {
+    World::Get().routines().StopAll(this);
+}
 
 }  // namespace engine

@@ -41,9 +41,9 @@ public:
     }
 
     template <class F>
-        requires(!std::is_same_v<std::decay_t<F>, Delegate> &&
-                 std::is_invocable_r_v<R, F&, Args...>)
-    Delegate(F&& callable) : fn_(std::forward<F>(callable)), callableId_(NextId()) {}
+    requires(!std::is_same_v<std::decay_t<F>, Delegate> && std::is_invocable_r_v<R, F&, Args...>)
+        Delegate(F&& callable)
+        : fn_(std::forward<F>(callable)), callableId_(NextId()) {}
 
     R operator()(Args... args) const { return fn_(std::forward<Args>(args)...); }
     explicit operator bool() const { return static_cast<bool>(fn_); }

@@ -66,7 +66,9 @@ void Engine::RemoveSystem(SystemId id) {
     if (L().running == 0) EraseRemoved();
 }
 
-void Engine::ResetClock() { L().fixedCarry = 0; }
+void Engine::ResetClock() {
+    L().fixedCarry = 0;
+}
 
 void Engine::Tick(float unscaledDelta) {
     World& world = World::Get();

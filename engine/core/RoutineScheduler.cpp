@@ -8,7 +8,9 @@
 
 namespace engine {
 
-RoutineScheduler::~RoutineScheduler() { Clear(); }
+RoutineScheduler::~RoutineScheduler() {
+    Clear();
+}
 
 RoutineId RoutineScheduler::Start(Component& host, Routine routine) {
     Routine::Handle h = routine.Release();
@@ -18,8 +20,8 @@ RoutineId RoutineScheduler::Start(Component& host, Routine routine) {
     running_.push_back(h);
     h.resume();
     running_.pop_back();
-    auto it = std::find_if(entries_.begin(), entries_.end(),
-                           [id](const Entry& e) { return e.id == id; });
+    auto it =
+        std::find_if(entries_.begin(), entries_.end(), [id](const Entry& e) { return e.id == id; });
     if (h.done() || it->cancelled) {
         if (h.promise().error) {
             try {
@@ -70,8 +72,12 @@ void RoutineScheduler::Clear() {
     entries_.clear();
 }
 
-void RoutineScheduler::AfterFixedStep() { Run(true); }
-void RoutineScheduler::AfterUpdate() { Run(false); }
+void RoutineScheduler::AfterFixedStep() {
+    Run(true);
+}
+void RoutineScheduler::AfterUpdate() {
+    Run(false);
+}
 
 bool RoutineScheduler::Advance(Routine::Handle h, bool fixedPhase, std::string* error) {
     auto& p = h.promise();
@@ -88,11 +94,20 @@ bool RoutineScheduler::Advance(Routine::Handle h, bool fixedPhase, std::string* 
         } else if (Time::frameCount() > p.afterStep) {
             switch (p.wait) {
                 case K::None:
-                case K::Frame: ready = true; break;
-                case K::GameSeconds: ready = Time::time() >= p.until; break;
-                case K::RealSeconds: ready = Time::unscaledTime() >= p.until; break;
-                case K::Until: ready = !p.predicate || p.predicate(); break;
-                default: break;
+                case K::Frame:
+                    ready = true;
+                    break;
+                case K::GameSeconds:
+                    ready = Time::time() >= p.until;
+                    break;
+                case K::RealSeconds:
+                    ready = Time::unscaledTime() >= p.until;
+                    break;
+                case K::Until:
+                    ready = !p.predicate || p.predicate();
+                    break;
+                default:
+                    break;
             }
         }
         if (!ready) return false;
@@ -137,9 +152,9 @@ void RoutineScheduler::Run(bool fixedPhase) {
             }
         }
     }
-    entries_.erase(std::remove_if(entries_.begin(), entries_.end(),
-                                  [](const Entry& e) { return !e.handle; }),
-                   entries_.end());
+    entries_.erase(
+        std::remove_if(entries_.begin(), entries_.end(), [](const Entry& e) { return !e.handle; }),
+        entries_.end());
 }
 
 }  // namespace engine

@@ -11,13 +11,21 @@ struct KeyState {
 };
 KeyState g_keys;
 
-std::size_t Index(Key k) { return static_cast<std::size_t>(k); }
+std::size_t Index(Key k) {
+    return static_cast<std::size_t>(k);
+}
 
 }  // namespace
 
-bool Keyboard::GetKey(Key key) { return g_keys.held[Index(key)]; }
-bool Keyboard::GetKeyDown(Key key) { return g_keys.down[Index(key)]; }
-bool Keyboard::GetKeyUp(Key key) { return g_keys.up[Index(key)]; }
+bool Keyboard::GetKey(Key key) {
+    return g_keys.held[Index(key)];
+}
+bool Keyboard::GetKeyDown(Key key) {
+    return g_keys.down[Index(key)];
+}
+bool Keyboard::GetKeyUp(Key key) {
+    return g_keys.up[Index(key)];
+}
 
 void Keyboard::Press(Key key) {
     if (!g_keys.held[Index(key)]) g_keys.down[Index(key)] = true;
@@ -34,6 +42,8 @@ void Keyboard::BeginFrame() {
     g_keys.up.fill(false);
 }
 
-void Keyboard::Reset() { g_keys = KeyState{}; }
+void Keyboard::Reset() {
+    g_keys = KeyState{};
+}
 
 }  // namespace engine

@@ -67,8 +67,12 @@ void Pointer::RemoveListener(std::uint64_t id) {
     }
 }
 
-const std::vector<PointerEvent>& Pointer::held() { return state().held; }
-float Pointer::wheel() { return state().wheel; }
+const std::vector<PointerEvent>& Pointer::held() {
+    return state().held;
+}
+float Pointer::wheel() {
+    return state().wheel;
+}
 
 void Pointer::BeginFrame() {
     State& s = state();

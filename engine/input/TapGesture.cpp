@@ -9,7 +9,9 @@ TapGesture::TapGesture(Handler onTap, const IUiHitTest* ui) : onTap_(std::move(o
     listener_ = Pointer::AddListener([this](const PointerEvent& e) { OnPointer(e); });
 }
 
-TapGesture::~TapGesture() { Pointer::RemoveListener(listener_); }
+TapGesture::~TapGesture() {
+    Pointer::RemoveListener(listener_);
+}
 
 void TapGesture::OnPointer(const PointerEvent& e) {
     switch (e.phase) {

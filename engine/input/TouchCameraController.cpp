@@ -16,7 +16,9 @@ namespace {
 // Pinches whose fingers come closer than this (pixels) give no usable zoom ratio.
 constexpr float kMinPinchDistance = 1.0f;
 
-glm::vec3 Flat(const glm::vec3& v) { return {v.x, 0.0f, v.z}; }
+glm::vec3 Flat(const glm::vec3& v) {
+    return {v.x, 0.0f, v.z};
+}
 
 }  // namespace
 
@@ -32,7 +34,9 @@ void TouchCameraController::OnDisable() {
     CancelFocus();
 }
 
-void TouchCameraController::OnDestroy() { CancelFocus(); }
+void TouchCameraController::OnDestroy() {
+    CancelFocus();
+}
 
 void TouchCameraController::Update() {
     const float steps = Pointer::wheel();
@@ -105,7 +109,9 @@ std::optional<glm::vec3> TouchCameraController::FocusPoint() const {
     return ScreenToGround(screenSize * 0.5f);
 }
 
-float TouchCameraController::height() const { return transform().position().y; }
+float TouchCameraController::height() const {
+    return transform().position().y;
+}
 
 void TouchCameraController::Drag(const glm::vec2& from, const glm::vec2& to) {
     const std::optional<glm::vec3> grabbed = ScreenToGround(from);
@@ -114,7 +120,9 @@ void TouchCameraController::Drag(const glm::vec2& from, const glm::vec2& to) {
     if (grabbed && under) transform().Translate(Flat(*grabbed - *under));
 }
 
-void TouchCameraController::ScaleHeight(float factor) { SetHeight(height() * factor); }
+void TouchCameraController::ScaleHeight(float factor) {
+    SetHeight(height() * factor);
+}
 
 void TouchCameraController::SetHeight(float target) {
     const float current = height();
@@ -131,8 +139,7 @@ glm::vec3 TouchCameraController::PositionFor(const glm::vec3& point) const {
     const glm::vec3 position = transform().position();
     const std::optional<glm::vec3> centre = FocusPoint();
     if (!centre) return position;
-    const glm::vec3 goal(std::clamp(point.x, boundsMin.x, std::max(boundsMin.x, boundsMax.x)),
-                         0.0f,
+    const glm::vec3 goal(std::clamp(point.x, boundsMin.x, std::max(boundsMin.x, boundsMax.x)), 0.0f,
                          std::clamp(point.z, boundsMin.y, std::max(boundsMin.y, boundsMax.y)));
     // The rotation and height stay, so the view shifts with the camera on the ground plane.
     return position + Flat(goal - *centre);

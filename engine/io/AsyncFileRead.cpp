@@ -1,8 +1,8 @@
 #include "engine/io/AsyncFileRead.h"
 
 #include <cerrno>
-#include <cstring>
 #include <condition_variable>
+#include <cstring>
 #include <fstream>
 #include <mutex>
 
@@ -40,8 +40,7 @@ void AsyncFileRead::WaitForPending() {
     InFlight().done.wait(lock, [] { return InFlight().count == 0; });
 }
 
-AsyncFileRead::AsyncFileRead(std::filesystem::path path)
-    : m_path(std::move(path)) {
+AsyncFileRead::AsyncFileRead(std::filesystem::path path) : m_path(std::move(path)) {
     Begin();
     m_worker = std::thread([this] {
         Run();

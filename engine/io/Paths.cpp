@@ -19,7 +19,9 @@ std::filesystem::path Paths::AssetsDir() {
 #endif
 }
 
-void Paths::SetAssetsDir(std::filesystem::path dir) { g_assetsDir = std::move(dir); }
+void Paths::SetAssetsDir(std::filesystem::path dir) {
+    g_assetsDir = std::move(dir);
+}
 
 std::filesystem::path Paths::PersistentDataDir() {
     std::filesystem::path dir;
@@ -37,7 +39,9 @@ std::filesystem::path Paths::PersistentDataDir() {
     return dir;
 }
 
-void Paths::SetPersistentDataDir(std::filesystem::path dir) { g_dataDir = std::move(dir); }
+void Paths::SetPersistentDataDir(std::filesystem::path dir) {
+    g_dataDir = std::move(dir);
+}
 
 void Paths::Reset() {
     g_assetsDir.reset();

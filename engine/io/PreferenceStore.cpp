@@ -39,7 +39,8 @@ void BindText(sqlite3_stmt* statement, int index, std::string_view text) {
 
 std::string ColumnText(sqlite3_stmt* statement, int column) {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
-    return text ? std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(statement, column)))
+    return text ? std::string(text,
+                              static_cast<std::size_t>(sqlite3_column_bytes(statement, column)))
                 : std::string();
 }
 
@@ -50,9 +51,9 @@ struct PreferenceStore::Statements {
 };
 
 PreferenceStore::PreferenceStore(std::filesystem::path file) : file_(std::move(file)) {
-    int rc = sqlite3_open_v2(file_.string().c_str(), &db_,
-                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
-                             nullptr);
+    int rc =
+        sqlite3_open_v2(file_.string().c_str(), &db_,
+                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc != SQLITE_OK) {
         std::string message = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
         sqlite3_close(db_);
@@ -67,8 +68,9 @@ PreferenceStore::PreferenceStore(std::filesystem::path file) : file_(std::move(f
         // last commits, never corrupt the file.
         Exec("PRAGMA journal_mode=WAL");
         Exec("PRAGMA synchronous=NORMAL");
-        Exec("CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL)"
-             " WITHOUT ROWID");
+        Exec(
+            "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL)"
+            " WITHOUT ROWID");
         statements_ = std::make_unique<Statements>();
         auto prepare = [this](Statement& out, const char* sql) {
             sqlite3_stmt* raw = nullptr;
@@ -105,7 +107,9 @@ PreferenceStore& PreferenceStore::Shared() {
     return *slot;
 }
 
-void PreferenceStore::ResetShared() { SharedSlot().reset(); }
+void PreferenceStore::ResetShared() {
+    SharedSlot().reset();
+}
 
 std::filesystem::path PreferenceStore::SharedFilePath() {
     return Paths::PersistentDataDir() / "prefs.sqlite";

@@ -87,7 +87,9 @@ std::string Settings::SourceOf(const std::string& key) {
     return {};
 }
 
-std::filesystem::path Settings::FilePath() { return Paths::PersistentDataDir() / "settings.ini"; }
+std::filesystem::path Settings::FilePath() {
+    return Paths::PersistentDataDir() / "settings.ini";
+}
 
 void Settings::Reload() {
     FileCache& cache = Cache();

@@ -14,7 +14,9 @@ void GlRenderDevice::BeginFrame(int width, int height, const glm::vec4& c) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
-void GlRenderDevice::EndFrame() { glFlush(); }
+void GlRenderDevice::EndFrame() {
+    glFlush();
+}
 
 bool GlRenderDevice::ReadPixels(int& width, int& height, std::vector<unsigned char>& rgba) {
     width = width_;

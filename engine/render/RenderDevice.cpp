@@ -5,7 +5,11 @@ namespace {
 RenderDevice* g_current = nullptr;
 }
 
-RenderDevice* RenderDevice::Current() { return g_current; }
-void RenderDevice::SetCurrent(RenderDevice* device) { g_current = device; }
+RenderDevice* RenderDevice::Current() {
+    return g_current;
+}
+void RenderDevice::SetCurrent(RenderDevice* device) {
+    g_current = device;
+}
 
 }  // namespace engine

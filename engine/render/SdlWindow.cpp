@@ -13,14 +13,29 @@ namespace {
 
 bool ToKey(SDL_Keycode code, Key& key) {
     switch (code) {
-        case SDLK_SPACE: key = Key::Space; return true;
-        case SDLK_ESCAPE: key = Key::Escape; return true;
-        case SDLK_RETURN: key = Key::Return; return true;
-        case SDLK_LEFT: key = Key::Left; return true;
-        case SDLK_RIGHT: key = Key::Right; return true;
-        case SDLK_UP: key = Key::Up; return true;
-        case SDLK_DOWN: key = Key::Down; return true;
-        default: return false;
+        case SDLK_SPACE:
+            key = Key::Space;
+            return true;
+        case SDLK_ESCAPE:
+            key = Key::Escape;
+            return true;
+        case SDLK_RETURN:
+            key = Key::Return;
+            return true;
+        case SDLK_LEFT:
+            key = Key::Left;
+            return true;
+        case SDLK_RIGHT:
+            key = Key::Right;
+            return true;
+        case SDLK_UP:
+            key = Key::Up;
+            return true;
+        case SDLK_DOWN:
+            key = Key::Down;
+            return true;
+        default:
+            return false;
     }
 }
 
@@ -55,8 +70,8 @@ SdlWindow::SdlWindow(const std::string& title, int width, int height) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-    window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               width, height,
+    window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                               height,
                                SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window_) {
         const std::string error = SDL_GetError();
@@ -82,7 +97,9 @@ SdlWindow::~SdlWindow() {
     SDL_Quit();
 }
 
-void SdlWindow::RefreshSize() { SDL_GL_GetDrawableSize(window_, &width_, &height_); }
+void SdlWindow::RefreshSize() {
+    SDL_GL_GetDrawableSize(window_, &width_, &height_);
+}
 
 bool SdlWindow::PollEvents() {
     Keyboard::BeginFrame();
@@ -90,7 +107,9 @@ bool SdlWindow::PollEvents() {
     while (SDL_PollEvent(&e)) {
         if (hook_) hook_(e);
         switch (e.type) {
-            case SDL_QUIT: open_ = false; break;
+            case SDL_QUIT:
+                open_ = false;
+                break;
             case SDL_KEYDOWN:
             case SDL_KEYUP: {
                 Key key;
@@ -136,24 +155,40 @@ bool SdlWindow::PollEvents() {
                 break;
             case SDL_WINDOWEVENT:
                 switch (e.window.event) {
-                    case SDL_WINDOWEVENT_CLOSE: open_ = false; break;
+                    case SDL_WINDOWEVENT_CLOSE:
+                        open_ = false;
+                        break;
                     case SDL_WINDOWEVENT_SIZE_CHANGED:
-                    case SDL_WINDOWEVENT_RESIZED: RefreshSize(); break;
-                    case SDL_WINDOWEVENT_FOCUS_GAINED: Application::NotifyFocus(true); break;
-                    case SDL_WINDOWEVENT_FOCUS_LOST: Application::NotifyFocus(false); break;
+                    case SDL_WINDOWEVENT_RESIZED:
+                        RefreshSize();
+                        break;
+                    case SDL_WINDOWEVENT_FOCUS_GAINED:
+                        Application::NotifyFocus(true);
+                        break;
+                    case SDL_WINDOWEVENT_FOCUS_LOST:
+                        Application::NotifyFocus(false);
+                        break;
                     case SDL_WINDOWEVENT_MINIMIZED:
-                    case SDL_WINDOWEVENT_HIDDEN: Application::NotifyVisibility(false); break;
+                    case SDL_WINDOWEVENT_HIDDEN:
+                        Application::NotifyVisibility(false);
+                        break;
                     case SDL_WINDOWEVENT_RESTORED:
-                    case SDL_WINDOWEVENT_SHOWN: Application::NotifyVisibility(true); break;
-                    default: break;
+                    case SDL_WINDOWEVENT_SHOWN:
+                        Application::NotifyVisibility(true);
+                        break;
+                    default:
+                        break;
                 }
                 break;
-            default: break;
+            default:
+                break;
         }
     }
     return open_;
 }
 
-void SdlWindow::SwapBuffers() { SDL_GL_SwapWindow(window_); }
+void SdlWindow::SwapBuffers() {
+    SDL_GL_SwapWindow(window_);
+}
 
 }  // namespace engine

@@ -52,7 +52,9 @@ void PathFollower::OnEnable() {
     Followers().push_back(this);
 }
 
-void PathFollower::OnDisable() { std::erase(Followers(), this); }
+void PathFollower::OnDisable() {
+    std::erase(Followers(), this);
+}
 
 void PathFollower::AdvanceAll() {
     float dt = Time::deltaTime();

@@ -36,8 +36,7 @@ void SplinePathComponent::RegisterContentType() {
             std::vector<glm::vec3> points;
             for (const auto& p : f.value("points", nlohmann::json::array())) {
                 if (!p.is_array() || p.size() != 3) {
-                    throw std::runtime_error(ctx.source() +
-                                             ": SplinePath point is not [x, y, z]");
+                    throw std::runtime_error(ctx.source() + ": SplinePath point is not [x, y, z]");
                 }
                 points.emplace_back(p[0].get<float>(), p[1].get<float>(), p[2].get<float>());
             }

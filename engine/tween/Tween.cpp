@@ -97,9 +97,12 @@ void Release(std::uint32_t index) {
 bool TargetAlive(const Record& r) {
     switch (r.kind) {
         case Kind::Color:
-        case Kind::Fade: return !r.colorToken || *r.colorToken;
-        case Kind::Value: return true;
-        default: return r.object.get() != nullptr;
+        case Kind::Fade:
+            return !r.colorToken || *r.colorToken;
+        case Kind::Value:
+            return true;
+        default:
+            return r.object.get() != nullptr;
     }
 }
 
@@ -121,9 +124,15 @@ void Begin(Record& r) {
         if (r.relative) r.to += r.from;
     };
     switch (r.kind) {
-        case Kind::Move: start(t.position()); break;
-        case Kind::LocalMove: start(t.localPosition); break;
-        case Kind::Scale: start(t.localScale); break;
+        case Kind::Move:
+            start(t.position());
+            break;
+        case Kind::LocalMove:
+            start(t.localPosition);
+            break;
+        case Kind::Scale:
+            start(t.localScale);
+            break;
         case Kind::LocalMoveAxis:
         case Kind::ScaleAxis: {
             glm::vec3 v = r.kind == Kind::ScaleAxis ? t.localScale : t.localPosition;
@@ -136,13 +145,18 @@ void Begin(Record& r) {
             r.qFrom = r.kind == Kind::Rotate ? t.rotation() : t.localRotation;
             r.qTo = r.relative ? r.qFrom * r.qTo : r.qTo;
             break;
-        case Kind::PunchPosition: r.from = glm::vec4(t.localPosition, 0.0f); break;
-        case Kind::PunchScale: r.from = glm::vec4(t.localScale, 0.0f); break;
+        case Kind::PunchPosition:
+            r.from = glm::vec4(t.localPosition, 0.0f);
+            break;
+        case Kind::PunchScale:
+            r.from = glm::vec4(t.localScale, 0.0f);
+            break;
         case Kind::Path:
             r.waypoints[0] = t.position();
             r.path.SetPoints(r.waypoints, r.shape);
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -150,7 +164,9 @@ void Begin(Record& r) {
 void Apply(Record& r, float p) {
     float e = Evaluate(r.ease, p);
     switch (r.kind) {
-        case Kind::Color: r.color->SetColor(r.from + (r.to - r.from) * e); return;
+        case Kind::Color:
+            r.color->SetColor(r.from + (r.to - r.from) * e);
+            return;
         case Kind::Fade: {
             glm::vec4 c = r.color->GetColor();
             c.a = r.from.a + (r.to.a - r.from.a) * e;
@@ -169,17 +185,32 @@ void Apply(Record& r, float p) {
             if (Record* again = Lookup(index, generation)) again->apply = std::move(apply);
             return;
         }
-        default: break;
+        default:
+            break;
     }
     Transform& t = r.object->transform();
     switch (r.kind) {
-        case Kind::Move: t.SetPosition(Lerp(r.from, r.to, e)); break;
-        case Kind::LocalMove: t.localPosition = Lerp(r.from, r.to, e); break;
-        case Kind::Scale: t.localScale = Lerp(r.from, r.to, e); break;
-        case Kind::LocalMoveAxis: t.localPosition[r.axis] = r.from.x + (r.to.x - r.from.x) * e; break;
-        case Kind::ScaleAxis: t.localScale[r.axis] = r.from.x + (r.to.x - r.from.x) * e; break;
-        case Kind::Rotate: t.SetRotation(glm::slerp(r.qFrom, r.qTo, e)); break;
-        case Kind::LocalRotate: t.localRotation = glm::slerp(r.qFrom, r.qTo, e); break;
+        case Kind::Move:
+            t.SetPosition(Lerp(r.from, r.to, e));
+            break;
+        case Kind::LocalMove:
+            t.localPosition = Lerp(r.from, r.to, e);
+            break;
+        case Kind::Scale:
+            t.localScale = Lerp(r.from, r.to, e);
+            break;
+        case Kind::LocalMoveAxis:
+            t.localPosition[r.axis] = r.from.x + (r.to.x - r.from.x) * e;
+            break;
+        case Kind::ScaleAxis:
+            t.localScale[r.axis] = r.from.x + (r.to.x - r.from.x) * e;
+            break;
+        case Kind::Rotate:
+            t.SetRotation(glm::slerp(r.qFrom, r.qTo, e));
+            break;
+        case Kind::LocalRotate:
+            t.localRotation = glm::slerp(r.qFrom, r.qTo, e);
+            break;
         case Kind::PunchPosition:
         case Kind::PunchScale: {
             // A sine swing that dies out linearly; backward swings are scaled by elasticity.
@@ -190,8 +221,11 @@ void Apply(Record& r, float p) {
             (r.kind == Kind::PunchScale ? t.localScale : t.localPosition) = v;
             break;
         }
-        case Kind::Path: t.SetPosition(r.path.PointAtDistance(e * r.path.length())); break;
-        default: break;
+        case Kind::Path:
+            t.SetPosition(r.path.PointAtDistance(e * r.path.length()));
+            break;
+        default:
+            break;
     }
 }
 
@@ -285,7 +319,9 @@ TweenHandle TweenFactory::HandleFor(std::uint32_t index, std::uint32_t generatio
     return TweenHandle(index, generation);
 }
 
-bool TweenHandle::IsActive() const { return Lookup(index_, generation_) != nullptr; }
+bool TweenHandle::IsActive() const {
+    return Lookup(index_, generation_) != nullptr;
+}
 
 TweenHandle& TweenHandle::SetEase(Ease ease) {
     if (Record* r = Lookup(index_, generation_)) r->ease = ease;
@@ -357,8 +393,8 @@ TweenHandle Tweens::LocalRotate(Transform& t, const glm::vec3& degrees, float du
     return h;
 }
 
-TweenHandle Tweens::PunchPosition(Transform& t, const glm::vec3& punch, float duration,
-                                  int vibrato, float elasticity) {
+TweenHandle Tweens::PunchPosition(Transform& t, const glm::vec3& punch, float duration, int vibrato,
+                                  float elasticity) {
     TweenHandle h = MakeTransform(Kind::PunchPosition, t, glm::vec4(punch, 0.0f), duration);
     Record& r = pool().records[h.index_];
     r.vibrato = std::max(1, vibrato);
@@ -422,7 +458,9 @@ int Tweens::Kill(const IColorTarget* target, bool complete) {
     return target ? KillWhere(target, complete) : 0;
 }
 
-int Tweens::Kill(const void* key, bool complete) { return key ? KillWhere(key, complete) : 0; }
+int Tweens::Kill(const void* key, bool complete) {
+    return key ? KillWhere(key, complete) : 0;
+}
 
 int Tweens::KillAll() {
     auto& p = pool();
@@ -435,7 +473,9 @@ int Tweens::KillAll() {
     return count;
 }
 
-int Tweens::ActiveCount() { return pool().active; }
+int Tweens::ActiveCount() {
+    return pool().active;
+}
 
 void Tweens::Reserve(std::size_t count) {
     auto& p = pool();

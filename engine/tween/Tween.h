@@ -79,8 +79,8 @@ public:
     static TweenHandle Fade(IColorTarget& target, float alpha, float duration);
     // A float from `from` to `to`, handed to `apply` each update; `key` (optional) is what
     // Kill(key) finds it by.
-    static TweenHandle Value(float from, float to, float duration,
-                             std::function<void(float)> apply, const void* key = nullptr);
+    static TweenHandle Value(float from, float to, float duration, std::function<void(float)> apply,
+                             const void* key = nullptr);
 
     // Stops every tween on the object (tweens on its transform) or colour target, without
     // completing them; returns how many.

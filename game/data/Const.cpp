@@ -19,9 +19,9 @@ std::string ReadSecret(std::string_view setting, const char* fallback, size_t le
                        const std::function<bool(unsigned char)>& allowed, const char* form) {
     const std::string key(setting);
     std::string value = engine::Settings::Get(key, fallback);
-    const bool valid = value.size() == length && std::all_of(value.begin(), value.end(), [&](char c) {
-                           return allowed(static_cast<unsigned char>(c));
-                       });
+    const bool valid = value.size() == length &&
+                       std::all_of(value.begin(), value.end(),
+                                   [&](char c) { return allowed(static_cast<unsigned char>(c)); });
     if (!valid) {
         throw std::runtime_error("Setting " + key + " (from " + engine::Settings::SourceOf(key) +
                                  ") must be " + form);
@@ -32,19 +32,20 @@ std::string ReadSecret(std::string_view setting, const char* fallback, size_t le
 }  // namespace
 
 std::string Const::APP_SECRET() {
-    return ReadSecret(APP_SECRET_SETTING, kDefaultAppSecret, 32,
-                      [](unsigned char c) { return c >= 'a' && c <= 'z'; },
-                      "32 lowercase ASCII letters");
+    return ReadSecret(
+        APP_SECRET_SETTING, kDefaultAppSecret, 32,
+        [](unsigned char c) { return c >= 'a' && c <= 'z'; }, "32 lowercase ASCII letters");
 }
 
 std::string Const::adjustAppToken() {
-    return ReadSecret(ADJUST_APP_TOKEN_SETTING, kDefaultAdjustAppToken, 12,
-                      [](unsigned char c) { return (c >= 'a' && c <= 'z') || std::isdigit(c); },
-                      "12 lowercase letters and digits");
+    return ReadSecret(
+        ADJUST_APP_TOKEN_SETTING, kDefaultAdjustAppToken, 12,
+        [](unsigned char c) { return (c >= 'a' && c <= 'z') || std::isdigit(c); },
+        "12 lowercase letters and digits");
 }
 
 std::string Const::MAXAppToken() {
-    return ReadSecret(MAX_APP_TOKEN_SETTING, kDefaultMaxAppToken, 86,
-                      [](unsigned char c) { return std::isalnum(c) || c == '-'; },
-                      "86 letters, digits and '-'");
+    return ReadSecret(
+        MAX_APP_TOKEN_SETTING, kDefaultMaxAppToken, 86,
+        [](unsigned char c) { return std::isalnum(c) || c == '-'; }, "86 letters, digits and '-'");
 }

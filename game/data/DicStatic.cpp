@@ -15,11 +15,17 @@ std::vector<Record> Where(const google::protobuf::RepeatedPtrField<Record>& rows
 
 }  // namespace
 
-void DicStatic::Init(Kestrel::IProtoManager& protoMgr) { resources = protoMgr.GetData(); }
+void DicStatic::Init(Kestrel::IProtoManager& protoMgr) {
+    resources = protoMgr.GetData();
+}
 
-void DicStatic::Init(std::shared_ptr<const DataSources> data) { resources = std::move(data); }
+void DicStatic::Init(std::shared_ptr<const DataSources> data) {
+    resources = std::move(data);
+}
 
-void DicStatic::Reset() { resources.reset(); }
+void DicStatic::Reset() {
+    resources.reset();
+}
 
 const DataSources& DicStatic::Sources() {
     return resources ? *resources : DataSources::default_instance();

@@ -31,7 +31,8 @@ void CheckAreas(const LoadedTables& t, std::set<int>& areaIds) {
         auto fail = [&](const char* field, const std::string& problem) {
             throw t.ErrorAt("AreaData", i, field, problem);
         };
-        if (!areaIds.insert(a.id()).second) fail("id", "duplicate area id " + std::to_string(a.id()));
+        if (!areaIds.insert(a.id()).second)
+            fail("id", "duplicate area id " + std::to_string(a.id()));
         if (a.type() < 1 || a.type() > 3) fail("type", "area kind must be 1, 2 or 3");
         if (a.baseevolevel_size() == 0 || !Ascending(a.baseevolevel())) {
             fail("BaseEvoLevel", "needs at least one salary level, in rising order");
@@ -81,7 +82,8 @@ void CheckTasks(const LoadedTables& t, const std::set<int>& areaIds) {
     const auto& types = t.data.m_tasktypedata();
     for (int i = 0; i < types.size(); ++i) {
         if (!kinds.insert(types[i].id()).second) {
-            throw t.ErrorAt("TaskTypeData", i, "Id", "duplicate task kind " + std::to_string(types[i].id()));
+            throw t.ErrorAt("TaskTypeData", i, "Id",
+                            "duplicate task kind " + std::to_string(types[i].id()));
         }
     }
     std::map<int, int> nextId;
@@ -122,9 +124,9 @@ void CheckWorkerKinds(const LoadedTables& t, const char* table, const Rows& rows
     }
     for (int kind : {0, 1}) {
         if (perKind[kind] < 2) {
-            throw Kestrel::DataTableError(t.FileOf(table), 0, 0,
-                                          "worker kind " + std::to_string(kind) +
-                                              " needs at least two rows");
+            throw Kestrel::DataTableError(
+                t.FileOf(table), 0, 0,
+                "worker kind " + std::to_string(kind) + " needs at least two rows");
         }
     }
 }

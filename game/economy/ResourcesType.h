@@ -19,12 +19,18 @@ inline constexpr int kResourcesTypeCount = 6;
 // The name of a kind as saved and as used for pools ("Rubber", "Sole", ...).
 inline std::string_view ResourcesTypeName(ResourcesType type) {
     switch (type) {
-        case ResourcesType::Rubber: return "Rubber";
-        case ResourcesType::Sole: return "Sole";
-        case ResourcesType::Shoes: return "Shoes";
-        case ResourcesType::DyedShoes: return "DyedShoes";
-        case ResourcesType::WhiteBox: return "WhiteBox";
-        case ResourcesType::ColorBox: return "ColorBox";
+        case ResourcesType::Rubber:
+            return "Rubber";
+        case ResourcesType::Sole:
+            return "Sole";
+        case ResourcesType::Shoes:
+            return "Shoes";
+        case ResourcesType::DyedShoes:
+            return "DyedShoes";
+        case ResourcesType::WhiteBox:
+            return "WhiteBox";
+        case ResourcesType::ColorBox:
+            return "ColorBox";
     }
     return {};
 }

@@ -67,10 +67,18 @@ void Boot::OnSceneLoaded() {
     S().inPlay = true;
 }
 
-int Boot::WorldId() { return S().worldId; }
+int Boot::WorldId() {
+    return S().worldId;
+}
 
-std::string Boot::CurrentSceneName() { return engine::World::Get().ActiveScene().name(); }
+std::string Boot::CurrentSceneName() {
+    return engine::World::Get().ActiveScene().name();
+}
 
-bool Boot::IsInPlay() { return S().inPlay; }
+bool Boot::IsInPlay() {
+    return S().inPlay;
+}
 
-void Boot::Reset() { S() = State{}; }
+void Boot::Reset() {
+    S() = State{};
+}

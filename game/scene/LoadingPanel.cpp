@@ -21,15 +21,23 @@ void LoadingPanel::Open() {
     S().progress = 0;
 }
 
-void LoadingPanel::SetProgress(float t) { S().progress = t; }
+void LoadingPanel::SetProgress(float t) {
+    S().progress = t;
+}
 
 void LoadingPanel::Close() {
     if (S().object) engine::Destroy(S().object.get());
     S().object.reset();
 }
 
-bool LoadingPanel::IsOpen() { return S().object && !S().object->IsPendingDestroy(); }
+bool LoadingPanel::IsOpen() {
+    return S().object && !S().object->IsPendingDestroy();
+}
 
-float LoadingPanel::progress() { return S().progress; }
+float LoadingPanel::progress() {
+    return S().progress;
+}
 
-void LoadingPanel::Reset() { S() = State{}; }
+void LoadingPanel::Reset() {
+    S() = State{};
+}

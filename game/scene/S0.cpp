@@ -6,7 +6,9 @@
 #include "game/scene/Boot.h"
 #include "game/services/GameServices.h"
 
-void S0::Awake() { engine::Time::SetTargetFrameRate(TARGET_FRAME_RATE); }
+void S0::Awake() {
+    engine::Time::SetTargetFrameRate(TARGET_FRAME_RATE);
+}
 
 void S0::Start() {
     // The all-ready step outlives this component (the world scene replaces the boot scene), so it

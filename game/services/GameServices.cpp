@@ -29,16 +29,28 @@ void OnSocialInitComplete() {
     }
 }
 
-void OnGameVisibility(bool isGameShown) { engine::Time::SetTimeScale(isGameShown ? 1.0f : 0.0f); }
+void OnGameVisibility(bool isGameShown) {
+    engine::Time::SetTimeScale(isGameShown ? 1.0f : 0.0f);
+}
 
 }  // namespace
 
-ISocialSdk& GameServices::social() { return *A().social; }
-IAttributionSdk& GameServices::attribution() { return *A().attribution; }
-IAdMediationSdk& GameServices::adMediation() { return *A().adMediation; }
-IAnalyticsSdk& GameServices::analytics() { return *A().analytics; }
+ISocialSdk& GameServices::social() {
+    return *A().social;
+}
+IAttributionSdk& GameServices::attribution() {
+    return *A().attribution;
+}
+IAdMediationSdk& GameServices::adMediation() {
+    return *A().adMediation;
+}
+IAnalyticsSdk& GameServices::analytics() {
+    return *A().analytics;
+}
 
-void GameServices::SetSocial(std::unique_ptr<ISocialSdk> sdk) { A().social = std::move(sdk); }
+void GameServices::SetSocial(std::unique_ptr<ISocialSdk> sdk) {
+    A().social = std::move(sdk);
+}
 void GameServices::SetAttribution(std::unique_ptr<IAttributionSdk> sdk) {
     A().attribution = std::move(sdk);
 }
@@ -49,7 +61,9 @@ void GameServices::SetAnalytics(std::unique_ptr<IAnalyticsSdk> sdk) {
     A().analytics = std::move(sdk);
 }
 
-void GameServices::Reset() { A() = Adapters{}; }
+void GameServices::Reset() {
+    A() = Adapters{};
+}
 
 void GameServices::StartAll() {
     ISocialSdk& socialSdk = social();

@@ -11,7 +11,9 @@ LocalSocialSdk::~LocalSocialSdk() {
     }
 }
 
-void LocalSocialSdk::ActivateApp() { ++activations_; }
+void LocalSocialSdk::ActivateApp() {
+    ++activations_;
+}
 
 void LocalSocialSdk::Init(std::function<void()> onInitComplete,
                           std::function<void(bool)> onVisibility) {

@@ -4,8 +4,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "Framework/Save/SaveManager.h"
 #include "Framework/Core/SupportBehavior.h"
+#include "Framework/Save/SaveManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 
@@ -90,7 +90,9 @@ void DataStatic::AutoSave() {
     if (parts.saveWorld && !worldModels.empty()) parts.saveWorld(CurrentWorld());
 }
 
-void DataStatic::SavePlayerRecord() { playerRecord.Save(); }
+void DataStatic::SavePlayerRecord() {
+    playerRecord.Save();
+}
 
 void DataStatic::ResetData() {
     playerInfo.InitDefault();
@@ -103,7 +105,8 @@ void DataStatic::Dispose() {
 }
 
 bool DataStatic::IsAutosaveRegistered() {
-    return SupportBehavior::Exists() && SupportBehavior::inst()->m_onUpdate.Contains(OnUpdateAction());
+    return SupportBehavior::Exists() &&
+           SupportBehavior::inst()->m_onUpdate.Contains(OnUpdateAction());
 }
 
 void DataStatic::Reset() {

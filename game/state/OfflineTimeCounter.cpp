@@ -19,14 +19,18 @@ void OfflineTimeCounter::Init() {
 }
 
 void OfflineTimeCounter::Awake() {
-    engine::Application::AddFocusListener(engine::Delegate<void(bool)>(this, &OfflineTimeCounter::OnFocus));
+    engine::Application::AddFocusListener(
+        engine::Delegate<void(bool)>(this, &OfflineTimeCounter::OnFocus));
     engine::Application::AddQuitListener(engine::Action(this, &OfflineTimeCounter::OnQuit));
 }
 
-void OfflineTimeCounter::Start() { MeasureOfflineTime(); }
+void OfflineTimeCounter::Start() {
+    MeasureOfflineTime();
+}
 
 void OfflineTimeCounter::OnDestroy() {
-    engine::Application::RemoveFocusListener(engine::Delegate<void(bool)>(this, &OfflineTimeCounter::OnFocus));
+    engine::Application::RemoveFocusListener(
+        engine::Delegate<void(bool)>(this, &OfflineTimeCounter::OnFocus));
     engine::Application::RemoveQuitListener(engine::Action(this, &OfflineTimeCounter::OnQuit));
     if (inst == this) inst = nullptr;
 }

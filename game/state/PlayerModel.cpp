@@ -8,6 +8,10 @@ PlayerModel PlayerModel::GetPlayer(PlayerInfo& info) {
     return model;
 }
 
-void PlayerModel::Init(PlayerInfo& info) { this->info = &info; }
+void PlayerModel::Init(PlayerInfo& info) {
+    this->info = &info;
+}
 
-void PlayerModel::Save() { Kestrel::SaveManager::Save(*info); }
+void PlayerModel::Save() {
+    Kestrel::SaveManager::Save(*info);
+}

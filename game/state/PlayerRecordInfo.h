@@ -29,6 +29,5 @@ public:
 
     SAVE_FIELDS(installGameDate, lastLeaveGameDate, lastSignupDate, nextRateUsDate, hasRateUs,
                 signupDays, tutorialRecord, lastWatchADTime, rewardVideoWatchedNum,
-                watchVideoNumToday, hasRateUsOrRefuseThrice, RateUsShowTime,
-                lastRatingPopupDateStr)
+                watchVideoNumToday, hasRateUsOrRefuseThrice, RateUsShowTime, lastRatingPopupDateStr)
 };

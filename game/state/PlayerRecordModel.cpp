@@ -23,7 +23,9 @@ int DayOfYear(TimeUtils::DateTime t) {
     return static_cast<int>((day - local_days{date.year() / January / 1}).count()) + 1;
 }
 
-int Year(TimeUtils::DateTime t) { return static_cast<int>(year_month_day{floor<days>(t)}.year()); }
+int Year(TimeUtils::DateTime t) {
+    return static_cast<int>(year_month_day{floor<days>(t)}.year());
+}
 
 }  // namespace
 
@@ -33,7 +35,9 @@ PlayerRecordModel PlayerRecordModel::GetPlayerRecord(PlayerRecordInfo& info) {
     return model;
 }
 
-void PlayerRecordModel::Save() { Kestrel::SaveManager::Save(*info); }
+void PlayerRecordModel::Save() {
+    Kestrel::SaveManager::Save(*info);
+}
 
 PlayerRecordModel::DateTime PlayerRecordModel::ReadDate(const char* field, const std::string& text,
                                                         DateTime now) const {
@@ -110,7 +114,8 @@ PlayerRecordModel::DateTime PlayerRecordModel::GetNextRateUsTime(DateTime now) c
 }
 
 void PlayerRecordModel::AddRateTimeAfterHour(float hours, DateTime now) {
-    const auto offset = duration_cast<system_clock::duration>(duration<double, std::ratio<3600>>(hours));
+    const auto offset =
+        duration_cast<system_clock::duration>(duration<double, std::ratio<3600>>(hours));
     info->nextRateUsDate = TimeUtils::GetDateTimeStr(now + offset);
     Save();
 }

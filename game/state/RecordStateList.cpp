@@ -1,7 +1,6 @@
 #include "game/state/RecordStateList.h"
 
 #include <algorithm>
-
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/core/Time.h"
@@ -84,7 +83,9 @@ void RecordStateList::Finish() {
     if (callback) callback();
 }
 
-void RecordStateList::SetSpeed(float spd) { playSpd = std::clamp(spd, 0.0f, 1.0f); }
+void RecordStateList::SetSpeed(float spd) {
+    playSpd = std::clamp(spd, 0.0f, 1.0f);
+}
 
 void RecordStateList::PlayPreframe() {
     if (!playing()) return;
@@ -100,8 +101,9 @@ bool RecordStateList::RefreshFrame(float t, const std::map<float, RecordFrame>& 
                                    const std::function<void(const RecordFrame&)>& onEvent) {
     if (samples.empty()) return true;
     // Events of the samples passed since the last refresh, in order.
-    const auto from = lastFrame < 0 ? samples.begin()
-                                    : samples.upper_bound(frameKeys[static_cast<std::size_t>(lastFrame)]);
+    const auto from = lastFrame < 0
+                          ? samples.begin()
+                          : samples.upper_bound(frameKeys[static_cast<std::size_t>(lastFrame)]);
     const auto until = samples.upper_bound(t);
     for (auto it = from; it != until; ++it) {
         if (!it->second.evtData.empty()) {

@@ -46,7 +46,9 @@ void Recorder::StopRecord() {
     for (auto& recorder : allRecords) recorder->Stop();
 }
 
-void Recorder::AddEvent(const std::string& text) { lastEventStr = text; }
+void Recorder::AddEvent(const std::string& text) {
+    lastEventStr = text;
+}
 
 void Recorder::SetSpd(float spd) {
     for (auto& recorder : allRecords) recorder->SetSpeed(spd);
@@ -82,7 +84,8 @@ void Recorder::ClearAllRecords() {
 }
 
 void Recorder::PlayEvent(const RecordFrame& frame) {
-    if (std::find(playedEvents.begin(), playedEvents.end(), frame.sec) != playedEvents.end()) return;
+    if (std::find(playedEvents.begin(), playedEvents.end(), frame.sec) != playedEvents.end())
+        return;
     playedEvents.push_back(frame.sec);
     EvtDispatcher::Trigger(Events::RecordEvent, {EvtArg(&frame.evtData)});
 }
@@ -106,7 +109,9 @@ void Recorder::Tick() {
     }
 }
 
-Recorder::Recorder(engine::SceneObject* object) : root(object) { Clear(); }
+Recorder::Recorder(engine::SceneObject* object) : root(object) {
+    Clear();
+}
 
 void Recorder::Clear() {
     records.clear();
@@ -170,8 +175,10 @@ void Recorder::Play(float spd, std::function<void()> cb) {
     }
     auto shared = std::make_shared<std::function<void()>>(std::move(finish));
     for (auto& [object, list] : records) {
-        list->Play([remaining, shared] {
-            if (--*remaining == 0) (*shared)();
-        }, spd);
+        list->Play(
+            [remaining, shared] {
+                if (--*remaining == 0) (*shared)();
+            },
+            spd);
     }
 }

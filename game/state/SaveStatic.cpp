@@ -10,10 +10,18 @@ void SaveStatic::Init() {
     LoadSettingInfo();
 }
 
-void SaveStatic::LoadPlayerInfo() { playerinfo = Kestrel::SaveManager::Load<PlayerInfo>(); }
+void SaveStatic::LoadPlayerInfo() {
+    playerinfo = Kestrel::SaveManager::Load<PlayerInfo>();
+}
 
-void SaveStatic::LoadSettingInfo() { settinginfo = Kestrel::SaveManager::Load<SettingInfo>(); }
+void SaveStatic::LoadSettingInfo() {
+    settinginfo = Kestrel::SaveManager::Load<SettingInfo>();
+}
 
-void SaveStatic::SavePlayerInfo() { Kestrel::SaveManager::Save(playerinfo); }
+void SaveStatic::SavePlayerInfo() {
+    Kestrel::SaveManager::Save(playerinfo);
+}
 
-void SaveStatic::SaveSettingInfo() { Kestrel::SaveManager::Save(settinginfo); }
+void SaveStatic::SaveSettingInfo() {
+    Kestrel::SaveManager::Save(settinginfo);
+}

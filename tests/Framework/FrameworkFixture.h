@@ -19,7 +19,6 @@
 
 class FrameworkFixture : public ::testing::Test {
 public:
-
     static void ResetAll() {
         BuffMgr::Reset();
         Mgr::Reset();

@@ -6,9 +6,9 @@
 namespace {
 
 TEST(CommandLineTest, ReadsEveryFlag) {
-    const auto o = ParseCommandLine({"--headless", "--seconds", "3600", "--speed=2.5", "--seed",
-                                     "42", "--data-dir", "/tmp/x", "--dev", "--screenshot",
-                                     "a.png"});
+    const auto o =
+        ParseCommandLine({"--headless", "--seconds", "3600", "--speed=2.5", "--seed", "42",
+                          "--data-dir", "/tmp/x", "--dev", "--screenshot", "a.png"});
     EXPECT_TRUE(o.headless);
     EXPECT_DOUBLE_EQ(*o.seconds, 3600);
     EXPECT_DOUBLE_EQ(o.speed, 2.5);

@@ -26,7 +26,9 @@ void Start(engine::SceneObject* o, int kind) {
     const float duration = 0.5f + 0.1f * float(kind);
     engine::TweenHandle h;
     switch (kind) {
-        case 0: h = engine::Tweens::LocalMove(t, t.localPosition * -1.0f, duration); break;
+        case 0:
+            h = engine::Tweens::LocalMove(t, t.localPosition * -1.0f, duration);
+            break;
         case 1:
             h = engine::Tweens::Scale(t, glm::vec3(t.localScale.x > 1.0f ? 1.0f : 1.5f), duration)
                     .SetEase(engine::Ease::OutBack);

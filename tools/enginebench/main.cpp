@@ -11,6 +11,7 @@
 #include <new>
 #include <vector>
 
+#include "TweenBench.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
@@ -21,7 +22,6 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Layers.h"
 #include "engine/physics/SphereCollider.h"
-#include "TweenBench.h"
 
 // Every heap allocation of the program is counted: operator new here, and the allocators that
 // Bullet, Recast and Detour call instead of it.

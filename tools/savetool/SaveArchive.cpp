@@ -24,11 +24,12 @@ void CheckFits(const Kestrel::SaveJson& json) {
 
 }  // namespace
 
-bool IsBackupKey(const std::string& key) { return key.find(".corrupt.") != std::string::npos; }
+bool IsBackupKey(const std::string& key) {
+    return key.find(".corrupt.") != std::string::npos;
+}
 
 std::string DecodeEntry(const std::string& key, const std::string& value) {
-    const std::string plain =
-        Kestrel::SaveCipher::Decrypt(value, PreferenceStoreHelper::Secret());
+    const std::string plain = Kestrel::SaveCipher::Decrypt(value, PreferenceStoreHelper::Secret());
     Kestrel::SaveJson json;
     try {
         json = Kestrel::SaveJson::parse(plain);

@@ -142,7 +142,8 @@ TEST_F(AssetManagerTest, CacheLoadsPackagesOneByOneAndSkipsBrokenOnes) {
     CacheManager cache(&assets);
     EXPECT_FALSE(cache.IsLoadingAsset());
     EXPECT_EQ(cache.GetLoadingProgress(), 1.0f);
-    cache.PreLoadAssetBundle({{eAssetType::Template, {"floor", "bad"}}, {eAssetType::Audio, {"gone"}}});
+    cache.PreLoadAssetBundle(
+        {{eAssetType::Template, {"floor", "bad"}}, {eAssetType::Audio, {"gone"}}});
     EXPECT_TRUE(cache.IsLoadingAsset());
     EXPECT_EQ(assets.PendingReads(), 1u);
     Pump([&] { return !cache.IsLoadingAsset(); });

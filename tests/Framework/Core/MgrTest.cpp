@@ -1,11 +1,10 @@
 // Tests of the manager registry: one manager per frame, skipping, the 5 s timeout, all-ready.
+#include <algorithm>
 #include <memory>
 #include <stdexcept>
 
 #include "Framework/Core/HoldOnTool.h"
 #include "Framework/Core/TypeName.h"
-
-#include <algorithm>
 #include "tests/Framework/FrameworkFixture.h"
 
 namespace {
@@ -61,8 +60,8 @@ TEST_F(MgrTest, ReadyManagersTakeOneFrameEachAndTheCallbackRunsTheFrameAfter) {
                                                        "c init" + at(2), "ready" + at(3)}))
         << "an unready but skippable manager is passed over in the frame of its Init";
     EXPECT_TRUE(Mgr::inst().IsDone());
-    EXPECT_FALSE(SupportBehavior::inst()->m_onUpdate.Contains(
-        engine::Bind(&Mgr::inst(), &Mgr::InitUpdate)));
+    EXPECT_FALSE(
+        SupportBehavior::inst()->m_onUpdate.Contains(engine::Bind(&Mgr::inst(), &Mgr::InitUpdate)));
 }
 
 TEST_F(MgrTest, AManagerThatNeedsFiveSecondsStopsTheBoot) {
@@ -127,13 +126,14 @@ TEST_F(MgrTest, AManagerThatThrowsStopsTheBootOnceWithItsCause) {
 TEST_F(MgrTest, TheGameRegistryCreatesTwelveManagersInTableOrder) {
     Mgr::inst().Init({});
     std::vector<std::string> names;
-    for (const auto& m : Mgr::inst().managers()) names.push_back(Kestrel::RuntimeTypeName(typeid(*m)));
-    EXPECT_EQ(names, (std::vector<std::string>{
-                         "Kestrel.WebManager", "Kestrel.LoadManager", "Kestrel.AssetManager",
-                         "Kestrel.StaticProtoDataManager", "GameSaveManager",
-                         "Kestrel.EffectManager", "Kestrel.CacheManager", "Kestrel.UIManager",
-                         "Kestrel.SceneManager", "Kestrel.LocalizationManager",
-                         "Kestrel.AudioManager", "AnalyticsManager"}));
+    for (const auto& m : Mgr::inst().managers())
+        names.push_back(Kestrel::RuntimeTypeName(typeid(*m)));
+    EXPECT_EQ(names,
+              (std::vector<std::string>{
+                  "Kestrel.WebManager", "Kestrel.LoadManager", "Kestrel.AssetManager",
+                  "Kestrel.StaticProtoDataManager", "GameSaveManager", "Kestrel.EffectManager",
+                  "Kestrel.CacheManager", "Kestrel.UIManager", "Kestrel.SceneManager",
+                  "Kestrel.LocalizationManager", "Kestrel.AudioManager", "AnalyticsManager"}));
     EXPECT_TRUE(Mgr::webMgr && Mgr::loadMgr && Mgr::assetMgr && Mgr::protoMgr && Mgr::saveMgr &&
                 Mgr::effectMgr && Mgr::cacheMgr && Mgr::uiMgr && Mgr::sceneMgr &&
                 Mgr::localizationMgr && Mgr::audioMgr && Mgr::analyMgr);

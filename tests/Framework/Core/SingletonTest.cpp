@@ -1,9 +1,8 @@
 // Tests of the two lazy singleton bases and of dotted type names.
-#include "Framework/Core/MonoSingleton.h"
-#include "Framework/Core/Singleton.h"
-
 #include <gtest/gtest.h>
 
+#include "Framework/Core/MonoSingleton.h"
+#include "Framework/Core/Singleton.h"
 #include "Framework/Core/TypeName.h"
 #include "engine/core/Engine.h"
 

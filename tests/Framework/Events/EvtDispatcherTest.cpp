@@ -1,12 +1,11 @@
 // Tests of the event bus: order, equality-based removal, changes during dispatch, guarded calls.
-#include "Framework/Events/EvtDispatcher.h"
-
 #include <gtest/gtest.h>
 
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "Framework/Events/EvtDispatcher.h"
 #include "engine/core/Log.h"
 
 namespace {
@@ -125,8 +124,7 @@ TEST_F(EvtDispatcherTest, RemovingOthersOrTheWholeListMidDispatchReadsNoStaleSlo
 TEST_F(EvtDispatcherTest, AThrowingListenerIsLoggedWithTheEventNameAndOthersStillRun) {
     Recorder thrower{"T", &calls};
     EvtDispatcher::AddListener(Events::OnRubberNumChange, On(a));
-    EvtDispatcher::AddListener(Events::OnRubberNumChange,
-                               engine::Bind(&thrower, &Recorder::Throw));
+    EvtDispatcher::AddListener(Events::OnRubberNumChange, engine::Bind(&thrower, &Recorder::Throw));
     EvtDispatcher::AddListener(Events::OnRubberNumChange, EvtDispatcher::Listener());
     EXPECT_NO_THROW(EvtDispatcher::Trigger(Events::OnRubberNumChange, {1}));
     EXPECT_EQ(calls, (std::vector<std::string>{"A"}));

@@ -1,11 +1,11 @@
 // Tests of the prioritised state machine.
-#include "Framework/FSM/FSM.h"
-
 #include <gtest/gtest.h>
 
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#include "Framework/FSM/FSM.h"
 
 namespace {
 
@@ -99,7 +99,7 @@ TEST_F(FSMTest, AStateMayChangeTheMachineFromItsOwnExecuteOrEnter) {
     fsm.ChangeState(std::make_shared<HandOver>(fsm, true));
     EXPECT_NE(dynamic_cast<Idle*>(fsm.GetCurrentState()), nullptr);
     EXPECT_EQ(trace, (std::vector<std::string>{"exit walk", "enter handover", "exit handover",
-                                                "enter idle"}));
+                                               "enter idle"}));
 }
 
 }  // namespace

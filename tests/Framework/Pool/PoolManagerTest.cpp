@@ -25,7 +25,8 @@ protected:
         engine::World::Reset();
         engine::ComponentRegistry::Register<Notice>("PoolNotice");
         effect = std::make_shared<TemplateAsset>(TemplateAsset{
-            "test", nlohmann::json::parse(R"({"name": "x", "components": [{"type": "PoolNotice"}]})")});
+            "test",
+            nlohmann::json::parse(R"({"name": "x", "components": [{"type": "PoolNotice"}]})")});
         engine::Log::SetCapture([this](bool error, const std::string& line) {
             if (error) errors.push_back(line);
         });

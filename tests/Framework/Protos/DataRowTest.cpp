@@ -47,12 +47,24 @@ TEST_P(DataRowBadField, ThrowsWithTheColumn) {
     row.PullString();
     try {
         switch (GetParam().kind) {
-            case 0: row.PullInt(); break;
-            case 1: row.PullFloat(); break;
-            case 2: row.PullUInt64(); break;
-            case 3: row.PullBool(); break;
-            case 4: row.PullIntArray(); break;
-            default: row.PullDouble(); break;
+            case 0:
+                row.PullInt();
+                break;
+            case 1:
+                row.PullFloat();
+                break;
+            case 2:
+                row.PullUInt64();
+                break;
+            case 3:
+                row.PullBool();
+                break;
+            case 4:
+                row.PullIntArray();
+                break;
+            default:
+                row.PullDouble();
+                break;
         }
         FAIL() << "accepted '" << GetParam().text << "'";
     } catch (const DataRowError& error) {
@@ -63,14 +75,14 @@ TEST_P(DataRowBadField, ThrowsWithTheColumn) {
 INSTANTIATE_TEST_SUITE_P(Cases, DataRowBadField,
                          testing::Values(BadField{"", 0}, BadField{"12abc", 0}, BadField{"1.5", 0},
                                          BadField{"99999999999", 0}, BadField{"x", 1},
-                                         BadField{"1e99", 1}, BadField{"-1", 2},
-                                         BadField{"2.5", 2}, BadField{"yes", 3},
-                                         BadField{"1,,3", 4}, BadField{"1;2", 4},
-                                         BadField{"nan", 5}));
+                                         BadField{"1e99", 1}, BadField{"-1", 2}, BadField{"2.5", 2},
+                                         BadField{"yes", 3}, BadField{"1,,3", 4},
+                                         BadField{"1;2", 4}, BadField{"nan", 5}));
 
 TEST(RecordRows, GetDataFillsMembersInFieldNumberOrder) {
-    DataRow row("2\t1\t3\tSole Machine B\t40\t4\t2\t0.075\t2\t0.03\t120\t2\t0.16\t100\t2\t0.14\t"
-                "10,25\t1,2\t10,30,60\t60000");
+    DataRow row(
+        "2\t1\t3\tSole Machine B\t40\t4\t2\t0.075\t2\t0.03\t120\t2\t0.16\t100\t2\t0.14\t"
+        "10,25\t1,2\t10,30,60\t60000");
     const AreaData area = Kestrel::GetData<AreaData>(row);
     EXPECT_TRUE(row.AtEnd());
     EXPECT_EQ(area.id(), 2);

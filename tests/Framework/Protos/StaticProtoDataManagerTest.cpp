@@ -96,8 +96,8 @@ TEST_F(StaticProtoDataManagerTest, MissingOrUndecodableFileLogsOneErrorAndNeverG
         std::string bytes;  // empty: no file at all
         const char* cause;
     };
-    for (const Case& c : {Case{"", "cannot read"},
-                          Case{"\x0a\x05\x08", "is not a valid DataSources message"}}) {
+    for (const Case& c :
+         {Case{"", "cannot read"}, Case{"\x0a\x05\x08", "is not a valid DataSources message"}}) {
         m_errors.clear();
         std::filesystem::remove_all(m_root);
         if (!c.bytes.empty()) WriteFile(Packaged(), c.bytes);

@@ -1,12 +1,12 @@
 // Test helper: a scratch copy of the committed tuning tables that a test may break.
 #pragma once
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
-
-#include <unistd.h>
 
 class TableFolder {
 public:
@@ -14,7 +14,8 @@ public:
         m_dir = std::filesystem::temp_directory_path() /
                 ("solemill-tables-" + std::to_string(::getpid()) + "-" + std::to_string(++Count()));
         std::filesystem::remove_all(m_dir);
-        std::filesystem::copy(std::filesystem::path(SOLEMILL_SOURCE_DIR) / "assets" / "data", m_dir);
+        std::filesystem::copy(std::filesystem::path(SOLEMILL_SOURCE_DIR) / "assets" / "data",
+                              m_dir);
     }
     ~TableFolder() { std::filesystem::remove_all(m_dir); }
 

@@ -1,10 +1,9 @@
 // Tests of the save cipher, strict Base64, MD5 digests and the file-kept records of IOHelper.
-#include "Framework/Save/SaveCipher.h"
-
 #include <fstream>
 
 #include "Framework/Save/IOHelper.h"
 #include "Framework/Save/RecordInfo.h"
+#include "Framework/Save/SaveCipher.h"
 #include "tests/Framework/Save/SaveStoreFixture.h"
 
 namespace {

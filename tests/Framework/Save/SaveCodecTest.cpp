@@ -1,7 +1,7 @@
 // Tests of the record merge (defaults, lists, nested records) and of integer acceptance.
-#include "Framework/Save/SaveCodec.h"
-
 #include <gtest/gtest.h>
+
+#include "Framework/Save/SaveCodec.h"
 
 namespace {
 
@@ -191,23 +191,24 @@ TEST_P(SaveIntegerTest, FieldsAcceptEveryIntegerThatFits) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, SaveIntegerTest,
-    ::testing::Values(IntegerCase{R"({"big": 5})", true}, IntegerCase{R"({"big": -5})", true},
-                      IntegerCase{R"({"big": 2147483647})", true},
-                      IntegerCase{R"({"big": 4294967295})", true},
-                      IntegerCase{R"({"big": 1099511627776})", true},
-                      IntegerCase{R"({"reward": 4294967295})", true},
-                      IntegerCase{R"({"reward": 18446744073709551615})", true},
-                      IntegerCase{R"({"reward": -1})", false},
-                      IntegerCase{R"({"big": 9223372036854775808})", false},
-                      IntegerCase{R"({"withInit": 2147483648})", false},
-                      IntegerCase{R"({"withInit": -2147483648})", true},
-                      IntegerCase{R"({"withInit": 1.5})", false},
-                      IntegerCase{R"({"withInit": "5"})", false},
-                      IntegerCase{R"({"coin": 5})", true}, IntegerCase{R"({"flag": 1})", false},
-                      IntegerCase{R"({"areas": [{"level": true}]})", false},
-                      IntegerCase{R"({"areas": {"level": 1}})", false}));
+INSTANTIATE_TEST_SUITE_P(Cases, SaveIntegerTest,
+                         ::testing::Values(IntegerCase{R"({"big": 5})", true},
+                                           IntegerCase{R"({"big": -5})", true},
+                                           IntegerCase{R"({"big": 2147483647})", true},
+                                           IntegerCase{R"({"big": 4294967295})", true},
+                                           IntegerCase{R"({"big": 1099511627776})", true},
+                                           IntegerCase{R"({"reward": 4294967295})", true},
+                                           IntegerCase{R"({"reward": 18446744073709551615})", true},
+                                           IntegerCase{R"({"reward": -1})", false},
+                                           IntegerCase{R"({"big": 9223372036854775808})", false},
+                                           IntegerCase{R"({"withInit": 2147483648})", false},
+                                           IntegerCase{R"({"withInit": -2147483648})", true},
+                                           IntegerCase{R"({"withInit": 1.5})", false},
+                                           IntegerCase{R"({"withInit": "5"})", false},
+                                           IntegerCase{R"({"coin": 5})", true},
+                                           IntegerCase{R"({"flag": 1})", false},
+                                           IntegerCase{R"({"areas": [{"level": true}]})", false},
+                                           IntegerCase{R"({"areas": {"level": 1}})", false}));
 
 TEST(SaveFillTest, ErrorsNameTheFieldPath) {
     try {

@@ -1,9 +1,8 @@
 // Tests of the save store: first-run creation, round trips, damaged entries and record keys.
-#include "Framework/Save/SaveManager.h"
-
 #include "Framework/Save/GameSaveManager.h"
 #include "Framework/Save/SaveCipher.h"
 #include "Framework/Save/SaveCodec.h"
+#include "Framework/Save/SaveManager.h"
 #include "tests/Framework/Save/SaveStoreFixture.h"
 
 class ProgressInfo : public BaseSaveInfo {
@@ -104,26 +103,27 @@ TEST_P(SaveManagerDamageTest, DamagedEntryIsKeptAndDefaultsLoad) {
 
 INSTANTIATE_TEST_SUITE_P(
     Entries, SaveManagerDamageTest,
-    ::testing::Values(
-        DamagedEntry{"NotBase64", [] { return std::string("not*base64!"); }, "not valid Base64"},
-        DamagedEntry{"Empty", [] { return std::string(); }, "does not decipher"},
-        DamagedEntry{"WrongKey",
-                     [] {
-                         return Kestrel::SaveCipher::Encrypt(R"({"level":3})",
-                                                             "ZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZ");
-                     },
-                     "does not decipher"},
-        DamagedEntry{"NotJson",
-                     [] {
-                         return Kestrel::SaveCipher::Encrypt("{\"level\":", SaveStoreFixture::kTestSecret);
-                     },
-                     "does not parse"},
-        DamagedEntry{"WrongFieldKind",
-                     [] {
-                         return Kestrel::SaveCipher::Encrypt(R"({"level":"high"})",
-                                                             SaveStoreFixture::kTestSecret);
-                     },
-                     "level"}),
+    ::testing::Values(DamagedEntry{"NotBase64", [] { return std::string("not*base64!"); },
+                                   "not valid Base64"},
+                      DamagedEntry{"Empty", [] { return std::string(); }, "does not decipher"},
+                      DamagedEntry{"WrongKey",
+                                   [] {
+                                       return Kestrel::SaveCipher::Encrypt(
+                                           R"({"level":3})", "ZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZ");
+                                   },
+                                   "does not decipher"},
+                      DamagedEntry{"NotJson",
+                                   [] {
+                                       return Kestrel::SaveCipher::Encrypt(
+                                           "{\"level\":", SaveStoreFixture::kTestSecret);
+                                   },
+                                   "does not parse"},
+                      DamagedEntry{"WrongFieldKind",
+                                   [] {
+                                       return Kestrel::SaveCipher::Encrypt(
+                                           R"({"level":"high"})", SaveStoreFixture::kTestSecret);
+                                   },
+                                   "level"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SaveManagerTest, TwoDamagedLoadsInOneSecondKeepBothBackups) {

@@ -18,7 +18,6 @@ public:
     static constexpr const char* kTestSecret = "abcdefghijklmnopqrstuvwxyzabcdef";
 
 protected:
-
     void SetUp() override {
         dataDir_ = std::filesystem::temp_directory_path() /
                    ("solemill-save-" + std::to_string(::getpid()) + "-" +

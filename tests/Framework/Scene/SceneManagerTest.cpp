@@ -1,10 +1,9 @@
 // Tests of scene changes: progress split between scenes and cache, minimum time, failures.
-#include "Framework/Scene/SceneManager.h"
-
 #include <filesystem>
 #include <fstream>
 
 #include "Framework/Asset/ICacheManager.h"
+#include "Framework/Scene/SceneManager.h"
 #include "engine/io/Paths.h"
 #include "tests/Framework/FrameworkFixture.h"
 
@@ -37,7 +36,8 @@ protected:
     void SetUp() override {
         FrameworkFixture::SetUp();
         dir = fs::temp_directory_path() /
-              ("scene_manager_test_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+              ("scene_manager_test_" +
+               std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
                ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::create_directories(dir / "Scenes");
         for (const char* name : {"Alpha", "Beta"}) {

@@ -61,8 +61,8 @@ protected:
         press = SceneObject::Create("Press", model);
         animator = machine->AddComponent<Animator>();
         machine->AddComponent<AnimationEventRelay>()->SetHost(&recorder);
-        animator->SetController(AnimatorController::FromJson(nlohmann::json::parse(kMachine),
-                                                             "machine.json"));
+        animator->SetController(
+            AnimatorController::FromJson(nlohmann::json::parse(kMachine), "machine.json"));
     }
     void TearDown() override {
         Time::SetTimeScale(1.0f);
@@ -169,12 +169,14 @@ TEST(AnimatorControllerData, BrokenControllersNameTheFileAndTheProblem) {
         {R"({"states": [{"name": "A", "clip": "Missing"}]})", "not defined"},
         {R"({"clips": [{"name": "C", "length": 0}], "states": [{"name": "A"}]})", "length"},
         {R"({"clips": [{"name": "C", "length": 1, "events": [{"time": 2, "name": "E"}]}],
-             "states": [{"name": "A"}]})", "outside"},
+             "states": [{"name": "A"}]})",
+         "outside"},
         {R"({"states": [{"name": "A"}], "transitions": [{"from": "A", "to": "B"}]})",
          "undefined state"},
         {R"({"parameters": [{"name": "S", "type": "float"}], "states": [{"name": "A"}],
              "transitions": [{"from": "Any", "to": "A",
-                              "conditions": [{"parameter": "S"}]}]})", "bool parameter"},
+                              "conditions": [{"parameter": "S"}]}]})",
+         "bool parameter"},
     };
     for (const auto& c : cases) {
         try {

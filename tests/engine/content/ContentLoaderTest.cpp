@@ -34,11 +34,11 @@ protected:
         std::filesystem::create_directories(dir / "Scenes");
         std::filesystem::create_directories(dir / "Templates");
         Paths::SetAssetsDir(dir);
-        ComponentRegistry::Register<Speed>("Speed", [](Speed& s, const nlohmann::json& f,
-                                                       ContentContext& ctx) {
-            s.value = f.at("value").get<float>();
-            s.target = ctx.Resolve(f.value("target", std::string()));
-        });
+        ComponentRegistry::Register<Speed>(
+            "Speed", [](Speed& s, const nlohmann::json& f, ContentContext& ctx) {
+                s.value = f.at("value").get<float>();
+                s.target = ctx.Resolve(f.value("target", std::string()));
+            });
     }
     void TearDown() override {
         World::Reset();

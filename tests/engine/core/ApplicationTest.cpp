@@ -10,7 +10,8 @@ struct Watcher {
     Watcher* victim = nullptr;
     void OnFocus(bool) {
         ++calls;
-        if (victim) engine::Application::RemoveFocusListener(engine::Bind(victim, &Watcher::OnFocus));
+        if (victim)
+            engine::Application::RemoveFocusListener(engine::Bind(victim, &Watcher::OnFocus));
     }
 };
 

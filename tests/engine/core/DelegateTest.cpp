@@ -36,8 +36,12 @@ TEST(DelegateTest, CallablesEqualOnlyTheirCopies) {
 }
 
 int plainCalls = 0;
-void PlainA(int v) { plainCalls += v; }
-void PlainB(int v) { plainCalls -= v; }
+void PlainA(int v) {
+    plainCalls += v;
+}
+void PlainB(int v) {
+    plainCalls -= v;
+}
 
 TEST(DelegateTest, PlainFunctionsEqualByFunction) {
     Delegate<void(int)> a1(&PlainA), a2(PlainA), b(&PlainB);

@@ -1,11 +1,10 @@
 // Tests of the frame loop's systems: removal while a phase runs.
-#include "engine/core/Engine.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "engine/core/Engine.h"
 #include "engine/core/World.h"
 
 namespace {

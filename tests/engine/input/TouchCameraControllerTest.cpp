@@ -117,8 +117,10 @@ TEST_F(TouchCameraTest, DragStopsAtTheBoundsAndComesBackAtOnce) {
     Frames(1);
     EXPECT_GT(glm::distance(Centre(), atBound), 0.5f);
     Release({360, 260});
-    const glm::vec2 sweeps[][2] = {{{0, 1270}, {720, 160}}, {{720, 1270}, {0, 160}},
-                                   {{360, 160}, {360, 1270}}, {{0, 700}, {720, 700}}};
+    const glm::vec2 sweeps[][2] = {{{0, 1270}, {720, 160}},
+                                   {{720, 1270}, {0, 160}},
+                                   {{360, 160}, {360, 1270}},
+                                   {{0, 700}, {720, 700}}};
     for (const auto& sweep : sweeps) {
         for (int i = 0; i < 3; ++i) Drag(sweep[0], sweep[1]);
         c = Centre();
@@ -144,8 +146,18 @@ TEST_F(TouchCameraTest, WheelAndPinchZoomAboutTheCentreAndClampAtBothLimits) {
     const Case cases[] = {
         {"wheel in", [] { Pointer::FeedWheel(40.0f); }, 10.0f},
         {"wheel out", [] { Pointer::FeedWheel(-40.0f); }, 60.0f},
-        {"pinch open", [this] { Pinch(50, 600); Pinch(50, 600); }, 10.0f},
-        {"pinch close", [this] { Pinch(600, 50); Pinch(600, 50); }, 60.0f},
+        {"pinch open",
+         [this] {
+             Pinch(50, 600);
+             Pinch(50, 600);
+         },
+         10.0f},
+        {"pinch close",
+         [this] {
+             Pinch(600, 50);
+             Pinch(600, 50);
+         },
+         60.0f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -273,17 +285,20 @@ TEST(TouchCameraContent, ReadsFieldsAndRejectsBadLimits) {
     Component* c = ComponentRegistry::Create("TouchCameraController", *o);
     ContentContext ctx("Scenes/S1.json", nullptr, nullptr);
     ComponentRegistry::Read("TouchCameraController", *c,
-                            {{"boundsMin", {-10, -20}}, {"boundsMax", {10, 20}},
-                             {"minHeight", 5}, {"maxHeight", 25}, {"locked", true}},
+                            {{"boundsMin", {-10, -20}},
+                             {"boundsMax", {10, 20}},
+                             {"minHeight", 5},
+                             {"maxHeight", 25},
+                             {"locked", true}},
                             ctx);
     auto& cam = static_cast<TouchCameraController&>(*c);
     EXPECT_EQ(cam.boundsMin, glm::vec2(-10, -20));
     EXPECT_EQ(cam.boundsMax, glm::vec2(10, 20));
     EXPECT_EQ(cam.maxHeight, 25.0f);
     EXPECT_TRUE(cam.locked());
-    for (const nlohmann::json& bad : {nlohmann::json{{"minHeight", 30}, {"maxHeight", 20}},
-                                      nlohmann::json{{"boundsMin", {1, 2, 3}}},
-                                      nlohmann::json{{"boundsMin", {50, 0}}}}) {
+    for (const nlohmann::json& bad :
+         {nlohmann::json{{"minHeight", 30}, {"maxHeight", 20}},
+          nlohmann::json{{"boundsMin", {1, 2, 3}}}, nlohmann::json{{"boundsMin", {50, 0}}}}) {
         EXPECT_THROW(ComponentRegistry::Read("TouchCameraController", *c, bad, ctx),
                      std::runtime_error)
             << bad.dump();

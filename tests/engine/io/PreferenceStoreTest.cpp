@@ -1,11 +1,11 @@
 // Tests of the SQLite preference store: round trips, persistence, WAL mode and open errors.
-#include "engine/io/PreferenceStore.h"
-
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <unistd.h>
 
 #include <fstream>
+
+#include "engine/io/PreferenceStore.h"
 
 namespace {
 

@@ -42,7 +42,8 @@ TEST_F(SettingsTest, EnvironmentOverFileOverFallback) {
     EXPECT_EQ(engine::Settings::Get(kKey, "built-in"), "built-in");
     EXPECT_EQ(engine::Settings::SourceOf(kKey), "");
 
-    WriteIni("# comment\n; other comment\n\nnot a setting\n  SOLEMILL_TEST_SETTING =  from file \n");
+    WriteIni(
+        "# comment\n; other comment\n\nnot a setting\n  SOLEMILL_TEST_SETTING =  from file \n");
     EXPECT_EQ(engine::Settings::Get(kKey, "built-in"), "from file");
     EXPECT_EQ(engine::Settings::SourceOf(kKey), (m_dir / "settings.ini").string());
 

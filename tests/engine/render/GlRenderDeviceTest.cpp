@@ -1,7 +1,6 @@
 // Renders a frame offscreen through the OpenGL back end and reads it back.
-#include <gtest/gtest.h>
-
 #include <dlfcn.h>
+#include <gtest/gtest.h>
 
 #include <cstdlib>
 
@@ -15,8 +14,8 @@ TEST(GlRenderDeviceTest, ClearedFrameReadsBackInPortrait) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     // Keep Mesa's driver mapped after SDL unloads it: its one-off allocations then stay
     // reachable instead of being reported as leaks of an unknown module.
-    for (const char* lib : {"libEGL_mesa.so.0", "libGLX_mesa.so.0",
-                            "/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so"}) {
+    for (const char* lib :
+         {"libEGL_mesa.so.0", "libGLX_mesa.so.0", "/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so"}) {
         dlopen(lib, RTLD_LAZY | RTLD_NODELETE);
     }
     engine::SdlWindow window("render test", 90, 160);

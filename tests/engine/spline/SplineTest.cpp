@@ -43,8 +43,8 @@ TEST(SplinePath, PointAtDistanceWalksEvenlyAndHitsControlPoints) {
     const int steps = 50;
     float step = curve.length() / steps;
     for (int i = 1; i <= steps; ++i) {
-        float chord = glm::distance(curve.PointAtDistance(step * (i - 1)),
-                                    curve.PointAtDistance(step * i));
+        float chord =
+            glm::distance(curve.PointAtDistance(step * (i - 1)), curve.PointAtDistance(step * i));
         EXPECT_NEAR(chord, step, step * 0.02f) << "step " << i;
     }
     EXPECT_EQ(curve.PointAtDistance(-1.0f), pts.front());

@@ -215,7 +215,9 @@ TEST_F(TweenTest, GoneGraphicDropsItsTween) {
 TEST_F(TweenTest, ValueTweenFeedsEveryStepAndIsKilledByKey) {
     int key = 0;
     std::vector<float> seen;
-    Tweens::Value(10, 20, 1.0f, [&](float v) { seen.push_back(v); }, &key).SetEase(Ease::Linear);
+    Tweens::Value(
+        10, 20, 1.0f, [&](float v) { seen.push_back(v); }, &key)
+        .SetEase(Ease::Linear);
     Run(5);
     ASSERT_EQ(seen.size(), 5u);
     EXPECT_NEAR(seen.back(), 15.0f, 1e-4f);

@@ -28,9 +28,8 @@ protected:
         engine::Settings::Reload();
         std::filesystem::remove_all(m_dir);
     }
-    static constexpr std::string_view kKeys[] = {Const::APP_SECRET_SETTING,
-                                                 Const::ADJUST_APP_TOKEN_SETTING,
-                                                 Const::MAX_APP_TOKEN_SETTING};
+    static constexpr std::string_view kKeys[] = {
+        Const::APP_SECRET_SETTING, Const::ADJUST_APP_TOKEN_SETTING, Const::MAX_APP_TOKEN_SETTING};
     std::filesystem::path m_dir;
 };
 

@@ -13,8 +13,8 @@ namespace {
 class ContentRules : public testing::Test {
 protected:
     static void SetUpTestSuite() {
-        s_data = new DataSources(Kestrel::DataTables::Load(std::filesystem::path(SOLEMILL_SOURCE_DIR) /
-                                                           "assets" / "data")
+        s_data = new DataSources(Kestrel::DataTables::Load(
+                                     std::filesystem::path(SOLEMILL_SOURCE_DIR) / "assets" / "data")
                                      .data);
     }
     static void TearDownTestSuite() { delete s_data; }
@@ -64,7 +64,8 @@ TEST_F(ContentRules, SixAreasTwoOfEachMachineKind) {
 TEST_F(ContentRules, AStartingPurchaseCostsNoMoreThanTheStartingCoins) {
     // A new world holds 100 coins and area 1 at levels 0.
     const AreaData& a = Data().m_areadata(0);
-    const double salaryLevel = Growth(a.salarycostvartype(), 0, a.salarybasecost(), a.salarycostvarratio());
+    const double salaryLevel =
+        Growth(a.salarycostvartype(), 0, a.salarybasecost(), a.salarycostvarratio());
     const double timeLevel = Growth(a.timecostvartype(), 0, a.timebasecost(), a.timecostvarratio());
     EXPECT_LE(std::min(salaryLevel, timeLevel), 100.0);
     // The print area of the first line is the first goal: affordable within a few minutes.
@@ -79,8 +80,9 @@ TEST_F(ContentRules, UnlockPricesRiseAlongTheUnlockOrderIntoTheBillions) {
     // Level prices at the top end run past a trillion, so the letter suffixes show.
     const AreaData& a = Data().m_areadata(5);
     const int maxSalaryLv = a.baseevolevel(a.baseevolevel_size() - 1);
-    EXPECT_GT(Growth(a.salarycostvartype(), maxSalaryLv, a.salarybasecost(), a.salarycostvarratio()),
-              1e12);
+    EXPECT_GT(
+        Growth(a.salarycostvartype(), maxSalaryLv, a.salarybasecost(), a.salarycostvarratio()),
+        1e12);
 }
 
 TEST_F(ContentRules, EnoughWeightedOrders) {
@@ -110,7 +112,8 @@ TEST_F(ContentRules, WorldTwoChainUsesEveryKindAndLeadsThroughEveryUnlock) {
     std::set<int> kinds;
     std::vector<int> unlocks;
     int maxWorkers = 0;
-    for (const auto& rows : {OfKind(Data().m_workernumdata(), 0), OfKind(Data().m_workernumdata(), 1)}) {
+    for (const auto& rows :
+         {OfKind(Data().m_workernumdata(), 0), OfKind(Data().m_workernumdata(), 1)}) {
         maxWorkers += static_cast<int>(rows.size()) - 1;
     }
     for (const TaskData& t : tasks) {

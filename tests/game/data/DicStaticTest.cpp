@@ -67,8 +67,8 @@ TEST_F(DicStaticTest, BeforeInitTheTablesAreEmpty) {
 TEST(StaticDataFile, PackagedFileMatchesTheSourceTables) {
     // The build's packaged assets hold the file datatool compiled from assets/data.
     engine::Paths::Reset();
-    const auto emptyData = std::filesystem::temp_directory_path() /
-                           ("solemill-dic-" + std::to_string(::getpid()));
+    const auto emptyData =
+        std::filesystem::temp_directory_path() / ("solemill-dic-" + std::to_string(::getpid()));
     engine::Paths::SetPersistentDataDir(emptyData);
     Kestrel::StaticProtoDataManager::PROTO_PATH.clear();
     Kestrel::StaticProtoDataManager mgr;
@@ -79,15 +79,15 @@ TEST(StaticDataFile, PackagedFileMatchesTheSourceTables) {
     ASSERT_TRUE(mgr.IsInited()) << mgr.protoPath();
     DicStatic::Init(mgr);
 
-    const auto source = Kestrel::DataTables::Load(std::filesystem::path(SOLEMILL_SOURCE_DIR) /
-                                                  "assets" / "data");
+    const auto source =
+        Kestrel::DataTables::Load(std::filesystem::path(SOLEMILL_SOURCE_DIR) / "assets" / "data");
     EXPECT_EQ(DicStatic::Sources().SerializeAsString(), source.data.SerializeAsString());
     ASSERT_NE(DicStatic::GetAreaData(6), nullptr);
     EXPECT_EQ(DicStatic::GetAreaData(6)->name(), source.data.m_areadata(5).name());
     EXPECT_EQ(DicStatic::GetTaskData(2).size(),
-              static_cast<size_t>(std::count_if(
-                  source.data.m_taskdata().begin(), source.data.m_taskdata().end(),
-                  [](const TaskData& t) { return t.worldid() == 2; })));
+              static_cast<size_t>(
+                  std::count_if(source.data.m_taskdata().begin(), source.data.m_taskdata().end(),
+                                [](const TaskData& t) { return t.worldid() == 2; })));
     DicStatic::Reset();
     engine::Paths::Reset();
     std::filesystem::remove_all(emptyData);

@@ -1,19 +1,18 @@
 // The boot road end to end with placeholder managers: one manager per frame in table order, the
 // world scene behind the loading routine, the scene's Init and its once-a-second tick; the
 // developer coin grant and the failures that stop the boot.
-#include "game/scene/Boot.h"
-
 #include <algorithm>
 
+#include "Framework/Save/SaveManager.h"
 #include "Framework/Scene/SceneManager.h"
 #include "engine/input/Keyboard.h"
 #include "game/scene/BaseGameScene.h"
+#include "game/scene/Boot.h"
+#include "game/scene/LoadingPanel.h"
 #include "game/scene/S0.h"
 #include "game/scene/S2.h"
-#include "game/scene/LoadingPanel.h"
 #include "game/services/GameServices.h"
 #include "game/services/LocalSdks.h"
-#include "Framework/Save/SaveManager.h"
 #include "game/state/DataStatic.h"
 #include "tests/Framework/FrameworkFixture.h"
 #include "tests/Framework/Save/SaveStoreFixture.h"
@@ -200,7 +199,8 @@ TEST_F(DeveloperCoinTest, SpaceGrantsCoinsOnlyInDeveloperMode) {
     EXPECT_EQ(world().Coin(), before + BaseGameScene::DEV_COIN_GRANT);
     engine::Keyboard::BeginFrame();
     scene->OnUpdate();
-    EXPECT_EQ(world().Coin(), before + BaseGameScene::DEV_COIN_GRANT) << "only the frame it went down";
+    EXPECT_EQ(world().Coin(), before + BaseGameScene::DEV_COIN_GRANT)
+        << "only the frame it went down";
 }
 
 }  // namespace

@@ -1,10 +1,9 @@
 // Tests of the game's scene change: the loading panel around the caller's callback.
-#include "game/scene/SceneStatic.h"
-
 #include "Framework/Scene/SceneManager.h"
 #include "engine/io/Paths.h"
 #include "game/GameComponents.h"
 #include "game/scene/LoadingPanel.h"
+#include "game/scene/SceneStatic.h"
 #include "tests/Framework/FrameworkFixture.h"
 
 namespace {

@@ -1,6 +1,4 @@
 // Tests of the state root: first-run defaults, the autosave timing and the saves on leaving.
-#include "game/state/DataStatic.h"
-
 #include "Framework/Core/SupportBehavior.h"
 #include "Framework/Save/SaveManager.h"
 #include "engine/core/Application.h"
@@ -8,6 +6,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "game/state/DataStatic.h"
 #include "game/state/OfflineTimeCounter.h"
 #include "game/state/SaveStatic.h"
 #include "tests/Framework/Save/SaveStoreFixture.h"

@@ -1,8 +1,7 @@
 // Tests of the player's date rules: offline minutes, daily sign-in, rewarded-video days, ticks
 // and damaged date texts.
-#include "game/state/PlayerRecordModel.h"
-
 #include "Framework/Save/SaveManager.h"
+#include "game/state/PlayerRecordModel.h"
 #include "game/state/PlayerStatic.h"
 #include "tests/Framework/Save/SaveStoreFixture.h"
 
@@ -10,7 +9,9 @@ namespace {
 
 using namespace std::chrono;
 
-TimeUtils::DateTime At(const char* text) { return TimeUtils::GetDateTime(text); }
+TimeUtils::DateTime At(const char* text) {
+    return TimeUtils::GetDateTime(text);
+}
 
 class PlayerRecordModelTest : public SaveStoreFixture {
 protected:
@@ -28,8 +29,10 @@ TEST_F(PlayerRecordModelTest, OfflineMinutesTruncateAndIgnoreAClockMovedBack) {
     struct Case {
         const char* leftAt;
         int minutes;
-    } cases[] = {{"2024-03-05 14:08:09", 0}, {"2024-03-05 14:05:39", 1},
-                 {"2024-03-05 13:07:10", 59}, {"2024-03-04 14:07:09", 1440},
+    } cases[] = {{"2024-03-05 14:08:09", 0},
+                 {"2024-03-05 14:05:39", 1},
+                 {"2024-03-05 13:07:10", 59},
+                 {"2024-03-04 14:07:09", 1440},
                  {"2024-03-05 14:07:09", 0}};
     for (const auto& c : cases) {
         info_.lastLeaveGameDate = c.leftAt;

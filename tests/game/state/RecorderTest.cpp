@@ -1,7 +1,5 @@
 // Tests of the state recorder: sampling a moving hierarchy, interpolated replay, events and the
 // end callback.
-#include "game/state/Recorder.h"
-
 #include <gtest/gtest.h>
 
 #include "Framework/Core/SupportBehavior.h"
@@ -9,6 +7,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "game/state/Recorder.h"
 
 namespace {
 
