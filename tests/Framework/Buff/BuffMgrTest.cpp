@@ -66,6 +66,10 @@ struct ScaleCase {
     int framesToEnd;  // 0.125 s real frames (exact in binary); -1 for never
 };
 
+void PrintTo(const ScaleCase& c, std::ostream* os) {
+    *os << "scale " << c.scale;
+}
+
 class BuffTimeScaleTest : public BuffMgrTest, public ::testing::WithParamInterface<ScaleCase> {};
 
 TEST_P(BuffTimeScaleTest, CountsDownInGameTime) {

@@ -40,6 +40,10 @@ struct BadField {
     int kind;  // 0 int, 1 float, 2 uint64, 3 bool, 4 int array, 5 double
 };
 
+void PrintTo(const BadField& c, std::ostream* os) {
+    *os << "[" << c.text << "] kind " << c.kind;
+}
+
 class DataRowBadField : public testing::TestWithParam<BadField> {};
 
 TEST_P(DataRowBadField, ThrowsWithTheColumn) {

@@ -47,6 +47,10 @@ struct Breakage {
     const char* expected;  // location and problem, after the folder
 };
 
+void PrintTo(const Breakage& c, std::ostream* os) {
+    *os << c.table << ": " << c.expected;
+}
+
 class DataTablesBroken : public testing::TestWithParam<Breakage> {};
 
 TEST_P(DataTablesBroken, NamesFileLineAndColumn) {

@@ -175,6 +175,10 @@ struct IntegerCase {
     bool accepted;
 };
 
+void PrintTo(const IntegerCase& c, std::ostream* os) {
+    *os << c.json << (c.accepted ? " accepted" : " refused");
+}
+
 class SaveIntegerTest : public ::testing::TestWithParam<IntegerCase> {};
 
 TEST_P(SaveIntegerTest, FieldsAcceptEveryIntegerThatFits) {

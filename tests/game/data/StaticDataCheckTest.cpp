@@ -13,6 +13,10 @@ struct Fault {
     const char* expected;
 };
 
+void PrintTo(const Fault& c, std::ostream* os) {
+    *os << c.table << ": " << c.expected;
+}
+
 class StaticDataCheckFault : public testing::TestWithParam<Fault> {};
 
 }  // namespace

@@ -19,6 +19,10 @@ struct FormulaCase {
     double expected;
 };
 
+void PrintTo(const FormulaCase& c, std::ostream* os) {
+    *os << "type " << c.mathType << " level " << c.lv;
+}
+
 class GrowthFormula : public ::testing::TestWithParam<FormulaCase> {};
 
 TEST_P(GrowthFormula, GivesTheStartAtLevelOneAndStepsByK) {
@@ -66,6 +70,10 @@ struct SalaryStep {
     int index;
     float progress;
 };
+
+void PrintTo(const SalaryStep& c, std::ostream* os) {
+    *os << "salary level " << c.salaryLV;
+}
 
 class SalaryIndex : public EconomyFixture, public ::testing::WithParamInterface<SalaryStep> {};
 

@@ -86,6 +86,10 @@ struct CoinCase {
     double expected;
 };
 
+void PrintTo(const CoinCase& c, std::ostream* os) {
+    *os << c.start << " + " << c.change;
+}
+
 class SetCoin : public EconomyFixture, public ::testing::WithParamInterface<CoinCase> {};
 
 TEST_P(SetCoin, ClampsAtZeroAndReportsTheNewBalance) {
