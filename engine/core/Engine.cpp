@@ -1,7 +1,7 @@
 #include "engine/core/Engine.h"
 
 #include <array>
-#include <vector>
+#include <deque>
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -17,7 +17,8 @@ struct System {
 };
 
 struct Loop {
-    std::array<std::vector<System>, static_cast<std::size_t>(FramePhase::Count)> systems;
+    // A deque, so a system that adds systems to its own phase is not moved while it runs.
+    std::array<std::deque<System>, static_cast<std::size_t>(FramePhase::Count)> systems;
     Engine::SystemId nextId = 1;
     double fixedCarry = 0;
     int running = 0;  // phases being run right now (a system may run a nested Tick)

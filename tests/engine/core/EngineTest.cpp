@@ -1,4 +1,4 @@
-// Tests of the frame loop's systems: removal while a phase runs.
+// Tests of the frame loop's systems: adding and removing them while a phase runs.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -41,6 +41,23 @@ TEST_F(EngineSystemsTest, ASystemMayRemoveItselfOrOthersWhileItsPhaseRuns) {
     calls.clear();
     engine::Engine::Tick(0.02f);
     EXPECT_EQ(calls, (std::vector<std::string>{"after"}));
+}
+
+TEST_F(EngineSystemsTest, ASystemMayAddSystemsWhileItsPhaseRuns) {
+    bool addedOnce = false;
+    // Small enough a capture to be stored inside the std::function itself.
+    Add([this, &addedOnce] {
+        if (!addedOnce) {
+            addedOnce = true;
+            for (int i = 0; i < 32; ++i) Add([this] { calls.push_back("added"); });
+        }
+        calls.push_back("adder");  // reads its own capture after the list has grown
+    });
+    engine::Engine::Tick(0.02f);
+    EXPECT_EQ(calls, (std::vector<std::string>{"adder"})) << "added systems start next frame";
+    calls.clear();
+    engine::Engine::Tick(0.02f);
+    EXPECT_EQ(calls.size(), 33u);
 }
 
 }  // namespace
