@@ -229,10 +229,17 @@ void World::FlushDestroyed() {
 }
 
 void World::CallOnDestroy(SceneObject& object) {
-    // By index: an OnDestroy may add children or components to the object being destroyed.
-    for (std::size_t i = 0; i < object.children_.size(); ++i) CallOnDestroy(*object.children_[i]);
-    for (std::size_t i = 0; i < object.components_.size(); ++i) {
-        RetireComponent(object.components_[i].get());
+    // By index, and again until nothing new appears: an OnDestroy may add children or
+    // components to the object being destroyed, and a child added after the children were
+    // retired would be freed with its components still registered for updates.
+    std::size_t children = 0, components = 0;
+    while (children < object.children_.size() || components < object.components_.size()) {
+        for (; children < object.children_.size(); ++children) {
+            CallOnDestroy(*object.children_[children]);
+        }
+        for (; components < object.components_.size(); ++components) {
+            RetireComponent(object.components_[components].get());
+        }
     }
 }
 

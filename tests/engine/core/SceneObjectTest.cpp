@@ -105,7 +105,7 @@ class Spawner : public Component {
 protected:
     void OnDestroy() override {
         for (int i = 0; i < 8; ++i) {
-            SceneObject::Create("Debris", &sceneObject());
+            SceneObject::Create("Debris", &sceneObject())->AddComponent<Probe>();
             sceneObject().AddComponent<Probe>();
         }
     }
@@ -118,6 +118,9 @@ TEST_F(SceneObjectTest, OnDestroyMayAddToTheObjectBeingDestroyed) {
     Destroy(o);
     Engine::Tick(0.016f);
     EXPECT_FALSE(ref);
+    g_calls.clear();
+    Engine::Tick(0.016f);  // nothing of the freed object is left to update
+    EXPECT_TRUE(g_calls.empty());
 }
 
 }  // namespace
