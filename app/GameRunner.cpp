@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <csignal>
 #include <iostream>
 #include <memory>
 #include <thread>
@@ -27,13 +28,38 @@ constexpr int kPortraitHeight = 800;
 const glm::vec4 kClearColor{0.55f, 0.72f, 0.86f, 1.0f};
 constexpr float kFrameDelta = 1.0f / 60.0f;
 
+// The signal that asked the run to stop (SIGINT or SIGTERM), 0 while none has arrived.
+volatile std::sig_atomic_t g_stopSignal = 0;
+
+extern "C" void OnStopSignal(int signal) {
+    g_stopSignal = signal;
+}
+
+// Lets the frame loop finish its frame and quit through the quit notice, which saves the game;
+// the default action would kill the process and lose everything since the last autosave. A
+// signal the parent set to be ignored (a background job, nohup) stays ignored.
+void InstallStopSignals() {
+    g_stopSignal = 0;
+    for (const int signal : {SIGINT, SIGTERM}) {
+        if (std::signal(signal, OnStopSignal) == SIG_IGN) std::signal(signal, SIG_IGN);
+    }
+}
+
+// 0 after a normal end, 1 after a fatal error, 128 + the signal number after SIGINT or SIGTERM.
+int ExitCode() {
+    if (engine::Application::failure()) return 1;
+    if (g_stopSignal != 0) return 128 + g_stopSignal;
+    return 0;
+}
+
 bool ReachedSeconds(const std::optional<double>& seconds) {
     // A hair of tolerance: 600 frames of 1/60 s add up to a little under 10.0 in floats.
     return seconds && engine::Time::time() >= *seconds - 1e-4;
 }
 
 bool RunOver() {
-    return engine::Application::failure() || engine::Application::quitRequested();
+    return g_stopSignal != 0 || engine::Application::failure() ||
+           engine::Application::quitRequested();
 }
 
 void WriteScreenshot(engine::RenderDevice& device, const std::string& file) {
@@ -83,9 +109,10 @@ int RunHeadless(const CommandLineOptions& o, const GameHooks& hooks) {
     summary["game_seconds"] = std::round(engine::Time::time() * 1000.0) / 1000.0;
     summary["frames"] = engine::Time::frameCount();
     if (const auto& failure = engine::Application::failure()) summary["error"] = *failure;
+    if (g_stopSignal != 0) summary["stopped_by_signal"] = static_cast<int>(g_stopSignal);
     std::cout << summary.dump() << std::endl;
     engine::RenderDevice::SetCurrent(nullptr);
-    return engine::Application::failure() ? 1 : 0;
+    return ExitCode();
 }
 
 int RunWindow(const CommandLineOptions& o, const GameHooks& hooks) {
@@ -120,12 +147,13 @@ int RunWindow(const CommandLineOptions& o, const GameHooks& hooks) {
     if (o.screenshot) WriteScreenshot(device, *o.screenshot);
     engine::World::Reset();
     engine::RenderDevice::SetCurrent(nullptr);
-    return engine::Application::failure() ? 1 : 0;
+    return ExitCode();
 }
 
 }  // namespace
 
 int RunGame(const CommandLineOptions& options, const GameHooks& hooks) {
     if (options.dataDir) engine::Paths::SetPersistentDataDir(*options.dataDir);
+    InstallStopSignals();
     return options.headless ? RunHeadless(options, hooks) : RunWindow(options, hooks);
 }

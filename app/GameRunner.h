@@ -14,5 +14,7 @@ struct GameHooks {
 };
 
 // Runs until the window closes, --seconds of game time have passed, the game asks to quit or a
-// fatal error is recorded. Returns the process exit code: 0, or 1 after a fatal error.
+// fatal error is recorded or SIGINT or SIGTERM arrives (the run then quits as after a closed
+// window, saving the game). Returns the process exit code: 0, 1 after a fatal error, or 128 + the
+// signal number after a stop signal.
 int RunGame(const CommandLineOptions& options, const GameHooks& hooks);

@@ -1,13 +1,19 @@
 // The built game and save tool run as a player or support would run them: a first headless run
 // stores the defaults, a second one reads them back, and a save moves between data folders.
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
 #include <sys/wait.h>
 
 #include <array>
+#include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <sstream>
 #include <string>
+#include <thread>
 
 #include "tests/support/TempDir.h"
 
@@ -111,6 +117,41 @@ TEST(HeadlessRunTest, BadFlagsExitTwoAndABrokenDataFileExitsOne) {
     EXPECT_EQ(run.status, 1);
     EXPECT_NE(LastLine(run.out)["error"].get<std::string>().find("Init cost too much time!(5s)"),
               std::string::npos);
+}
+
+TEST(HeadlessRunTest, StopSignalsEndTheRunThroughItsQuitAndSaveTheGame) {
+    for (const int signal : {SIGTERM, SIGINT}) {
+        SCOPED_TRACE(signal);
+        TempDir dir("stop-signal");
+        const std::string out = (dir / "out.txt").string();
+        const std::string dataDir = dir.path().string();
+        std::vector<std::string> args = {SOLEMILL_GAME_BINARY, "--headless", "--seconds",
+                                         "1000000", "--data-dir", dataDir};
+        std::vector<char*> argv;
+        for (auto& arg : args) argv.push_back(arg.data());
+        argv.push_back(nullptr);
+        posix_spawn_file_actions_t files;
+        posix_spawn_file_actions_init(&files);
+        posix_spawn_file_actions_addopen(&files, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                         0644);
+        posix_spawn_file_actions_addopen(&files, 2, "/dev/null", O_WRONLY, 0);
+        pid_t pid = 0;
+        ASSERT_EQ(posix_spawn(&pid, argv[0], &files, nullptr, argv.data(), environ), 0);
+        posix_spawn_file_actions_destroy(&files);
+        // Long enough to boot and autosave, far short of the million game seconds asked for.
+        std::this_thread::sleep_for(std::chrono::seconds(3));
+        ASSERT_EQ(kill(pid, signal), 0);
+        int raw = 0;
+        ASSERT_EQ(waitpid(pid, &raw, 0), pid);
+        ASSERT_TRUE(WIFEXITED(raw)) << "killed by signal " << WTERMSIG(raw);
+        EXPECT_EQ(WEXITSTATUS(raw), 128 + signal);
+        std::stringstream text;
+        text << std::ifstream(out).rdbuf();
+        const auto summary = LastLine(text.str());
+        EXPECT_EQ(summary["stopped_by_signal"], signal);
+        EXPECT_EQ(summary["scene"], "S2");
+        EXPECT_EQ(Shell(SaveTool(dir.path(), "check")).status, 0);
+    }
 }
 
 }  // namespace
