@@ -1,5 +1,6 @@
 #include "engine/content/ContentLoader.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -66,14 +67,39 @@ const json& TemplateJson(const std::string& relativePath) {
     return it->second;
 }
 
+// Templates being expanded right now, outermost first: one that contains itself is an error,
+// not an endless recursion.
+std::vector<std::string>& TemplatesInProgress() {
+    static std::vector<std::string> names;
+    return names;
+}
+
 SceneObject* BuildTree(const json& d, SceneObject* parent, const std::string& source,
-                       std::vector<PendingRead>& reads) {
-    if (!d.is_object()) throw std::runtime_error(source + ": an object entry is not a JSON object");
+                       std::vector<PendingRead>& reads);
+
+SceneObject* BuildTemplate(const std::string& name, SceneObject* parent, const std::string& source,
+                           std::vector<PendingRead>& reads) {
+    auto& inProgress = TemplatesInProgress();
+    if (std::find(inProgress.begin(), inProgress.end(), name) != inProgress.end()) {
+        throw std::runtime_error(source + ": template \"" + name + "\" contains itself");
+    }
+    const json& t = TemplateJson("Templates/" + name);
+    inProgress.push_back(name);
+    try {
+        SceneObject* o = BuildTree(t, parent, "Templates/" + name + ".json", reads);
+        inProgress.pop_back();
+        return o;
+    } catch (...) {
+        inProgress.pop_back();
+        throw;
+    }
+}
+
+SceneObject* BuildFields(const json& d, SceneObject* parent, const std::string& source,
+                         std::vector<PendingRead>& reads) {
     SceneObject* o = nullptr;
     if (auto it = d.find("template"); it != d.end()) {
-        const std::string name = it->get<std::string>();
-        const json& t = TemplateJson("Templates/" + name);
-        o = BuildTree(t, parent, "Templates/" + name + ".json", reads);
+        o = BuildTemplate(it->get<std::string>(), parent, source, reads);
     } else {
         o = SceneObject::Create(d.value("name", std::string("GameObject")), parent);
         if (auto it = d.find("components"); it != d.end()) {
@@ -94,6 +120,35 @@ SceneObject* BuildTree(const json& d, SceneObject* parent, const std::string& so
     ApplyCommon(d, *o);
     if (auto it = d.find("active"); it != d.end()) o->SetActive(it->get<bool>());
     return o;
+}
+
+SceneObject* BuildTree(const json& d, SceneObject* parent, const std::string& source,
+                       std::vector<PendingRead>& reads) {
+    if (!d.is_object()) throw std::runtime_error(source + ": an object entry is not a JSON object");
+    try {
+        return BuildFields(d, parent, source, reads);
+    } catch (const json::exception& e) {
+        // A field of the wrong kind ("position": "up"): name the file it is in.
+        throw std::runtime_error(source + ": " + e.what());
+    }
+}
+
+// Marks for destruction what a failed build left behind: the objects added under `parent` (or
+// to the active scene) since it held `before` of them.
+void DestroyAddedSince(SceneObject* parent, std::size_t before) {
+    std::vector<SceneObject*> added;
+    if (parent) {
+        for (std::size_t i = before; i < parent->childCount(); ++i)
+            added.push_back(parent->GetChild(i));
+    } else {
+        const auto& roots = World::Get().ActiveScene().roots();
+        for (std::size_t i = before; i < roots.size(); ++i) added.push_back(roots[i].get());
+    }
+    for (SceneObject* o : added) Destroy(o);
+}
+
+std::size_t CountUnder(SceneObject* parent) {
+    return parent ? parent->childCount() : World::Get().ActiveScene().roots().size();
 }
 
 void RunReads(std::vector<PendingRead>& reads, ContentContext& ctx) {
@@ -135,6 +190,7 @@ SceneObject* ContentLoader::Build(const json& description, SceneObject* parent,
                                   const std::string& source) {
     World& world = World::Get();
     std::vector<PendingRead> reads;
+    const std::size_t before = CountUnder(parent);
     world.BeginBatch();
     SceneObject* root = nullptr;
     try {
@@ -142,8 +198,9 @@ SceneObject* ContentLoader::Build(const json& description, SceneObject* parent,
         ContentContext ctx(source, root, nullptr);
         RunReads(reads, ctx);
     } catch (...) {
+        // Destroyed before the batch ends, so no half-read component is woken.
+        DestroyAddedSince(parent, before);
         world.EndBatch();
-        if (root) Destroy(root);
         throw;
     }
     world.EndBatch();
@@ -161,6 +218,7 @@ SceneObject* ContentLoader::InstantiateFile(const std::string& relativePath, Sce
 void ContentLoader::BuildScene(const json& sceneFile, Scene& scene, const std::string& source) {
     World& world = World::Get();
     std::vector<PendingRead> reads;
+    const std::size_t before = CountUnder(nullptr);
     world.BeginBatch();
     try {
         const auto it = sceneFile.find("objects");
@@ -172,6 +230,7 @@ void ContentLoader::BuildScene(const json& sceneFile, Scene& scene, const std::s
         ContentContext ctx(source, nullptr, &scene);
         RunReads(reads, ctx);
     } catch (...) {
+        DestroyAddedSince(nullptr, before);
         world.EndBatch();
         throw;
     }

@@ -24,6 +24,16 @@ void Guarded(Component* c, const char* phase, F&& f) {
     }
 }
 
+// True when the component, its object or an ancestor is marked for destruction: content that
+// failed to build is not woken on its way out.
+bool InDestroyedTree(const Component& c) {
+    if (c.IsPendingDestroy()) return true;
+    for (const SceneObject* o = &c.sceneObject(); o; o = o->parent()) {
+        if (o->IsPendingDestroy()) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 World& World::Get() {
@@ -153,7 +163,7 @@ void World::EndBatch() {
     pending.swap(batched_);
     for (auto& ref : pending) {
         Component* c = ref.get();
-        if (c && c->owner_->activeInHierarchy()) Activate(c);
+        if (c && !InDestroyedTree(*c) && c->owner_->activeInHierarchy()) Activate(c);
     }
 }
 

@@ -86,6 +86,64 @@ TEST_F(ContentLoaderTest, ErrorsNameTheFileAndTheCause) {
     }
     Write("Scenes/Broken.json", "{ not json");
     EXPECT_THROW(SceneLoading::LoadScene("Broken", false), std::runtime_error);
+
+    struct Case {
+        const char* file;
+        const char* text;
+        const char* mentions;
+    };
+    const Case cases[] = {
+        {"Templates/Skewed.json", R"({"name":"S","position":["up",0,0]})", "Skewed.json"},
+        {"Templates/Flag.json", R"({"name":"F","children":[{"active":"yes"}]})", "Flag.json"},
+        {"Templates/Loop.json", R"({"name":"L","children":[{"template":"Loop"}]})",
+         "contains itself"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        Write(c.file, c.text);
+        const std::string name = std::filesystem::path(c.file).stem().string();
+        try {
+            ContentLoader::Instantiate(name);
+            ADD_FAILURE() << "expected an error";
+        } catch (const std::runtime_error& e) {
+            EXPECT_NE(std::string(e.what()).find(c.mentions), std::string::npos) << e.what();
+        }
+    }
+}
+
+// Counts the components woken before their fields were read.
+struct Needy : Component {
+    bool read = false;
+    static inline int unreadAwakes = 0;
+    void Awake() override { unreadAwakes += read ? 0 : 1; }
+};
+
+TEST_F(ContentLoaderTest, AFailedBuildWakesNothingAndLeavesNothingBehind) {
+    Needy::unreadAwakes = 0;
+    ComponentRegistry::Register<Needy>(
+        "Needy", [](Needy& n, const nlohmann::json&, ContentContext&) { n.read = true; });
+    // A field read that fails before the next component's read, and an unknown type met while
+    // the tree is still being built.
+    Write("Templates/Unread.json",
+          R"({"name":"U","components":[{"type":"Speed"},{"type":"Needy"}]})");
+    Write("Templates/Partial.json", R"({"name":"P","components":[{"type":"Needy"}],
+        "children":[{"name":"Ok"},{"name":"Bad","components":[{"type":"Nope"}]}]})");
+    SceneObject* holder = SceneObject::Create("Holder");
+    for (const char* name : {"Unread", "Partial"}) {
+        SCOPED_TRACE(name);
+        EXPECT_THROW(ContentLoader::Instantiate(name, holder), std::runtime_error);
+        EXPECT_THROW(ContentLoader::Instantiate(name), std::runtime_error);
+    }
+    Engine::Tick(0.016f);
+    EXPECT_EQ(holder->childCount(), 0u);
+    EXPECT_EQ(World::Get().ActiveScene().roots().size(), 1u);
+    Write("Scenes/Half.json", R"({"objects":[{"name":"A","components":[{"type":"Needy"}]},
+        {"name":"B","components":[{"type":"Speed"},{"type":"Needy"}]}]})");
+    EXPECT_THROW(SceneLoading::LoadScene("Half", false), std::runtime_error);
+    Engine::Tick(0.016f);
+    EXPECT_EQ(Needy::unreadAwakes, 0);
+    EXPECT_TRUE(World::Get().ActiveScene().roots().empty());
+    EXPECT_TRUE(World::Get().FindObjectsOfType<Needy>(true).empty());
 }
 
 }  // namespace
