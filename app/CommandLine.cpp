@@ -25,6 +25,20 @@ std::uint64_t ParseUnsigned(const std::string& flag, const std::string& text) {
     return value;
 }
 
+// The frame delta is a float of 1/60 s times the speed: far below this range it rounds to nothing
+// and game time stops; far above it one frame owes the fixed step millions of times (or forever,
+// once it overflows), and above about 150 two frames outlast the boot's 5 s limit per manager.
+constexpr double kMinSpeed = 0.01;
+constexpr double kMaxSpeed = 100.0;
+
+double ParseSpeed(const std::string& flag, const std::string& text) {
+    const double value = ParsePositive(flag, text);
+    if (value < kMinSpeed || value > kMaxSpeed) {
+        throw UsageError(flag + " needs a number from 0.01 to 100, got \"" + text + "\"");
+    }
+    return value;
+}
+
 }  // namespace
 
 CommandLineOptions ParseCommandLine(const std::vector<std::string>& args) {
@@ -56,7 +70,7 @@ CommandLineOptions ParseCommandLine(const std::vector<std::string>& args) {
         } else if (flag == "--seconds") {
             o.seconds = ParsePositive(flag, value());
         } else if (flag == "--speed") {
-            o.speed = ParsePositive(flag, value());
+            o.speed = ParseSpeed(flag, value());
         } else if (flag == "--seed") {
             o.seed = ParseUnsigned(flag, value());
         } else if (flag == "--data-dir") {
@@ -78,7 +92,7 @@ std::string UsageText() {
            "  --headless        run without a window: null devices, a fixed frame delta of\n"
            "                    1/60 s and no sleeping; prints a JSON summary line at the end\n"
            "  --seconds N       stop after N seconds of game time (headless default: 10)\n"
-           "  --speed X         multiply the headless frame delta by X (X > 0)\n"
+           "  --speed X         multiply the headless frame delta by X (0.01 to 100)\n"
            "  --data-dir DIR    keep the save in DIR (default $XDG_DATA_HOME/solemill)\n"
            "  --seed N          seed every random source, so a headless run repeats exactly\n"
            "  --screenshot F    write the last frame to the PNG file F\n"
