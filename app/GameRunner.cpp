@@ -62,15 +62,16 @@ bool RunOver() {
            engine::Application::quitRequested();
 }
 
+// A screenshot that was asked for and not written fails the run, naming the file.
 void WriteScreenshot(engine::RenderDevice& device, const std::string& file) {
     int w = 0, h = 0;
     std::vector<unsigned char> rgba;
     if (!device.ReadPixels(w, h, rgba) || w <= 0 || h <= 0) {
-        engine::Log::Error("Screenshot " + file + ": the frame could not be read back");
+        engine::Application::Fail("Screenshot " + file + ": the frame could not be read back");
         return;
     }
     if (!stbi_write_png(file.c_str(), w, h, 4, rgba.data(), w * 4)) {
-        engine::Log::Error("Screenshot " + file + ": cannot write the PNG file");
+        engine::Application::Fail("Screenshot " + file + ": cannot write the PNG file");
         return;
     }
     engine::Log::Info("Screenshot written to " + file);

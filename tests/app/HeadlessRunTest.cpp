@@ -119,6 +119,16 @@ TEST(HeadlessRunTest, BadFlagsExitTwoAndABrokenDataFileExitsOne) {
               std::string::npos);
 }
 
+TEST(HeadlessRunTest, AScreenshotThatCannotBeWrittenFailsTheRunNamingTheFile) {
+    TempDir dir("screenshot");
+    const std::string target = (dir / "no-such-folder/shot.png").string();
+    const Outcome run = Shell(Game("--headless --seconds 1 --screenshot " + target +
+                                   " --data-dir " + dir.path().string()));
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(LastLine(run.out)["error"].get<std::string>().find(target), std::string::npos)
+        << run.out;
+}
+
 TEST(HeadlessRunTest, StopSignalsEndTheRunThroughItsQuitAndSaveTheGame) {
     for (const int signal : {SIGTERM, SIGINT}) {
         SCOPED_TRACE(signal);
