@@ -128,8 +128,18 @@ void Mgr::Unhook() {
 void Mgr::InitUpdate() {
     if (currentNode == mgrList.end()) {
         Unhook();
-        for (const auto& cb : onInitedCb) {
-            if (cb) cb();
+        try {
+            for (const auto& cb : onInitedCb) {
+                if (cb) cb();
+            }
+        } catch (const std::exception& e) {
+            // The all-ready step builds the game state and asks for the first scene; a fault there
+            // (static data without the rows the models need) would otherwise leave the loading
+            // panel up for ever, since nothing calls this step again.
+            const std::string message = std::string("Boot failed once every manager was ready: ") +
+                                        e.what();
+            engine::Application::Fail(message);
+            throw std::runtime_error(message);
         }
         return;
     }

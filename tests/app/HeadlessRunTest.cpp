@@ -117,6 +117,13 @@ TEST(HeadlessRunTest, BadFlagsExitTwoAndABrokenDataFileExitsOne) {
     EXPECT_EQ(run.status, 1);
     EXPECT_NE(LastLine(run.out)["error"].get<std::string>().find("Init cost too much time!(5s)"),
               std::string::npos);
+
+    // An empty file is a valid message with no rows: it loads, and the models find nothing.
+    std::ofstream(dir / "Protos/DataSources.bytes", std::ios::trunc);
+    const Outcome empty = Shell(Game("--headless --seconds 30 --data-dir " + dir.path().string()));
+    EXPECT_EQ(empty.status, 1);
+    EXPECT_NE(LastLine(empty.out)["error"].get<std::string>().find("AreaData"), std::string::npos)
+        << empty.out;
 }
 
 TEST(HeadlessRunTest, AScreenshotThatCannotBeWrittenFailsTheRunNamingTheFile) {

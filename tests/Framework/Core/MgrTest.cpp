@@ -123,6 +123,17 @@ TEST_F(MgrTest, AManagerThatThrowsStopsTheBootOnceWithItsCause) {
     EXPECT_LE(mentions, 2) << "the cause is reported once, not in every frame";
 }
 
+TEST_F(MgrTest, AnAllReadyCallbackThatThrowsFailsTheRunWithItsCause) {
+    CaptureErrors();
+    std::vector<std::unique_ptr<IMgr>> managers;
+    managers.push_back(std::make_unique<FakeMgr>("a", journal));
+    Use(&managers);
+    Mgr::inst().Init([] { throw std::runtime_error("static data has no AreaData row with id 1"); });
+    Frames(5);
+    ASSERT_TRUE(engine::Application::failure().has_value());
+    EXPECT_NE(engine::Application::failure()->find("no AreaData row with id 1"), std::string::npos);
+}
+
 TEST_F(MgrTest, TheGameRegistryCreatesTwelveManagersInTableOrder) {
     Mgr::inst().Init({});
     std::vector<std::string> names;
