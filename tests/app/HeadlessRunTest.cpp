@@ -105,6 +105,11 @@ TEST(HeadlessRunTest, ASaveMovesBetweenFoldersAndABrokenImportChangesNothing) {
     EXPECT_NE(Shell(SaveTool(to.path(), "import " + (to / "broken.save").string())).status, 0);
     EXPECT_EQ(Shell(SaveTool(to.path(), "export")).out, before);
     EXPECT_EQ(Shell(SaveTool(to.path(), "check")).status, 0);
+
+    // Output that cannot be written is a failure, never a silent success.
+    EXPECT_EQ(Shell(SaveTool(from.path(), "export > /dev/full")).status, 1);
+    EXPECT_EQ(Shell(SaveTool(from.path(), "show PlayerInfo > /dev/full")).status, 1);
+    EXPECT_EQ(Shell(SaveTool(to.path(), "import " + to.path().string())).status, 1);
 }
 
 TEST(HeadlessRunTest, BadFlagsExitTwoAndABrokenDataFileExitsOne) {

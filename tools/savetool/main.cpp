@@ -136,7 +136,7 @@ int Import(const std::string& file) {
         text.assign(std::istreambuf_iterator<char>(std::cin), {});
     } else {
         std::ifstream in(file, std::ios::binary);
-        if (!in) {
+        if (!in || std::filesystem::is_directory(file)) {
             std::cerr << "savetool: cannot read " << file << "\n";
             return 1;
         }
@@ -153,6 +153,23 @@ int Import(const std::string& file) {
     store.ReplaceAll(entries);
     std::cout << "imported " << entries.size() << " entries into " << store.file().string() << "\n";
     return 0;
+}
+
+int Run(const std::vector<std::string>& positional) {
+    const std::string command = positional[0];
+    const std::size_t operands = positional.size() - 1;
+    try {
+        SaveSetup::Install();
+        if (command == "list" && operands == 0) return List();
+        if (command == "check" && operands == 0) return Check();
+        if (command == "show" && operands == 1) return Show(positional[1]);
+        if (command == "export" && operands <= 1) return Export(operands ? positional[1] : "");
+        if (command == "import" && operands == 1) return Import(positional[1]);
+    } catch (const std::exception& error) {
+        std::cerr << "savetool: " << error.what() << "\n";
+        return 1;
+    }
+    return Usage("bad command or operands: " + command);
 }
 
 }  // namespace
@@ -175,18 +192,11 @@ int main(int argc, char** argv) {
         }
     }
     if (positional.empty()) return Usage("no command given");
-    const std::string command = positional[0];
-    const std::size_t operands = positional.size() - 1;
-    try {
-        SaveSetup::Install();
-        if (command == "list" && operands == 0) return List();
-        if (command == "check" && operands == 0) return Check();
-        if (command == "show" && operands == 1) return Show(positional[1]);
-        if (command == "export" && operands <= 1) return Export(operands ? positional[1] : "");
-        if (command == "import" && operands == 1) return Import(positional[1]);
-    } catch (const std::exception& error) {
-        std::cerr << "savetool: " << error.what() << "\n";
+    const int status = Run(positional);
+    // Output that never reached its file (a full disk, a closed pipe) is a failed command.
+    if (!std::cout.flush()) {
+        std::cerr << "savetool: cannot write the output\n";
         return 1;
     }
-    return Usage("bad command or operands: " + command);
+    return status;
 }
