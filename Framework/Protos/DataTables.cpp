@@ -13,6 +13,8 @@ namespace {
 using google::protobuf::Descriptor;
 using google::protobuf::FieldDescriptor;
 
+const std::string kUtf8Bom = "\xEF\xBB\xBF";
+
 std::string Location(const std::filesystem::path& file, int line, size_t column) {
     std::string text = file.string();
     if (line > 0) text += ":" + std::to_string(line);
@@ -72,6 +74,8 @@ void LoadTable(const std::filesystem::path& file, DataSources& root, const Field
     bool headerSeen = false;
     while (std::getline(in, line)) {
         ++lineNo;
+        // Spreadsheet programs and some editors start a UTF-8 file with a byte order mark.
+        if (lineNo == 1 && line.rfind(kUtf8Bom, 0) == 0) line.erase(0, kUtf8Bom.size());
         if (IsSkipped(line)) continue;
         if (!headerSeen) {
             CheckHeader(file, lineNo, line, *list.message_type());

@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <fstream>
+#include <sstream>
+
 #include "Framework/Protos/DataTables.h"
 #include "tests/Framework/Protos/TableFolder.h"
 
@@ -38,6 +41,17 @@ TEST(DataTables, ReadsEveryTableWithRowLinesAndSkipsCommentsAndBlankLines) {
     EXPECT_EQ(tables.data.m_areadata_size(), 6);
     EXPECT_EQ(tables.data.m_shopdata_size(), 0);
     EXPECT_EQ(DataTables::TableNames().size(), 7u);
+}
+
+TEST(DataTables, AByteOrderMarkCrlfLineEndsAndNoFinalNewlineReadTheSame) {
+    TableFolder folder;
+    const std::string plain = DataTables::Load(folder.dir()).data.SerializeAsString();
+    std::string text = folder.Read("AreaData");
+    std::string crlf;
+    for (const char c : text) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    while (!crlf.empty() && (crlf.back() == '\n' || crlf.back() == '\r')) crlf.pop_back();
+    folder.Write("AreaData", "\xEF\xBB\xBF" + crlf);
+    EXPECT_EQ(DataTables::Load(folder.dir()).data.SerializeAsString(), plain);
 }
 
 struct Breakage {
