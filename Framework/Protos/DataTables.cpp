@@ -158,8 +158,21 @@ LoadedTables DataTables::Load(const std::filesystem::path& folder) {
 void DataTables::WriteFile(const DataSources& data, const std::filesystem::path& file) {
     std::error_code ec;
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    if (!out || !data.SerializeToOstream(&out) || !out.flush()) {
+    // Written beside the target and renamed over it, so a failed write leaves the previous file
+    // whole and a reader never sees half a file.
+    std::filesystem::path partial = file;
+    partial += ".partial";
+    {
+        std::ofstream out(partial, std::ios::binary | std::ios::trunc);
+        if (!out || !data.SerializeToOstream(&out) || !out.flush()) {
+            out.close();
+            std::filesystem::remove(partial, ec);
+            throw std::runtime_error(file.string() + ": cannot write the data file");
+        }
+    }
+    std::filesystem::rename(partial, file, ec);
+    if (ec) {
+        std::filesystem::remove(partial, ec);
         throw std::runtime_error(file.string() + ": cannot write the data file");
     }
 }

@@ -49,15 +49,16 @@ public:
 
     // Reads one file per list of DataSources ("AreaData.tsv", ...). Each file starts with a header
     // line naming the record's members in field-number order; then one row per line. Blank lines
-    // and lines starting with '#' are skipped. A missing file, a header that differs, a missing,
-    // extra or malformed field throws DataTableError naming the file, line and column.
+    // and lines starting with '#' are skipped; a UTF-8 byte order mark and CRLF line ends are
+    // fine. A missing file, a header that differs, a missing, extra or malformed field throws
+    // DataTableError naming the file, line and column.
     static LoadedTables Load(const std::filesystem::path& folder);
 
     // The names of the tables DataSources carries, in field-number order.
     static std::vector<std::string> TableNames();
 
     // Writes `data` in the wire format, creating the parent folders; throws std::runtime_error
-    // naming the file when it cannot be written.
+    // naming the file when it cannot be written, leaving any previous file as it was.
     static void WriteFile(const DataSources& data, const std::filesystem::path& file);
 };
 

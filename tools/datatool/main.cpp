@@ -19,9 +19,9 @@ int main(int argc, char** argv) {
         StaticDataCheck::Check(tables);
         Kestrel::DataTables::WriteFile(tables.data, output);
     } catch (const std::exception& error) {
+        // The output is left alone: it is the last good data file, or whatever a mistyped
+        // command line named.
         std::fprintf(stderr, "datatool: %s\n", error.what());
-        std::error_code ec;
-        std::filesystem::remove(output, ec);
         return 1;
     }
     return 0;

@@ -111,4 +111,13 @@ TEST(DataTables, WriteFileRoundTripsAndNamesAnUnwritableFile) {
     } catch (const std::runtime_error& error) {
         EXPECT_NE(std::string(error.what()).find("x.bytes"), std::string::npos);
     }
+    // A write that fails keeps the file that was there.
+    const auto kept = folder.dir() / "kept";
+    std::filesystem::create_directories(kept / "DataSources.bytes.partial");
+    std::ofstream(kept / "DataSources.bytes") << "previous";
+    EXPECT_THROW(DataTables::WriteFile(tables.data, kept / "DataSources.bytes"),
+                 std::runtime_error);
+    std::stringstream previous;
+    previous << std::ifstream(kept / "DataSources.bytes").rdbuf();
+    EXPECT_EQ(previous.str(), "previous");
 }
