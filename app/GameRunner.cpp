@@ -9,6 +9,7 @@
 #include <memory>
 #include <thread>
 
+#include "app/StallWatch.h"
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -16,6 +17,7 @@
 #include "engine/core/World.h"
 #include "engine/input/Keyboard.h"
 #include "engine/io/AsyncFileRead.h"
+#include "engine/io/DataDirLock.h"
 #include "engine/io/Paths.h"
 #include "engine/render/GlRenderDevice.h"
 #include "engine/render/NullRenderDevice.h"
@@ -78,6 +80,7 @@ void WriteScreenshot(engine::RenderDevice& device, const std::string& file) {
 }
 
 bool Boot(const GameHooks& hooks) {
+    if (engine::Application::failure()) return false;
     try {
         if (hooks.boot) hooks.boot();
         return true;
@@ -94,12 +97,14 @@ int RunHeadless(const CommandLineOptions& o, const GameHooks& hooks) {
     const float delta = static_cast<float>(kFrameDelta * o.speed);
     engine::Time::SetMaximumDeltaTime(std::max(delta, engine::Time::maximumDeltaTime()));
     if (Boot(hooks)) {
+        StallWatch stall;
         while (!ReachedSeconds(seconds) && !RunOver()) {
             engine::AsyncFileRead::WaitForPending();
             engine::Keyboard::BeginFrame();
             engine::Engine::Tick(delta);
             device.BeginFrame(kPortraitWidth, kPortraitHeight, kClearColor);
             device.EndFrame();
+            stall.Check(delta);
         }
     }
     engine::Application::NotifyQuit();
@@ -155,6 +160,14 @@ int RunWindow(const CommandLineOptions& o, const GameHooks& hooks) {
 
 int RunGame(const CommandLineOptions& options, const GameHooks& hooks) {
     if (options.dataDir) engine::Paths::SetPersistentDataDir(*options.dataDir);
+    // Held for the whole run: a second copy on the same save is refused before it boots.
+    std::unique_ptr<engine::DataDirLock> lock;
+    try {
+        lock = engine::DataDirLock::Acquire(engine::Paths::PersistentDataDir());
+    } catch (const std::exception& e) {
+        engine::Application::Fail(e.what());
+        if (!options.headless) return 1;
+    }
     InstallStopSignals();
     return options.headless ? RunHeadless(options, hooks) : RunWindow(options, hooks);
 }

@@ -1,7 +1,7 @@
 // The built game and save tool run as a player or support would run them: a first headless run
 // stores the defaults, a second one reads them back, and a save moves between data folders.
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -147,8 +147,8 @@ TEST(HeadlessRunTest, StopSignalsEndTheRunThroughItsQuitAndSaveTheGame) {
         TempDir dir("stop-signal");
         const std::string out = (dir / "out.txt").string();
         const std::string dataDir = dir.path().string();
-        std::vector<std::string> args = {SOLEMILL_GAME_BINARY, "--headless", "--seconds",
-                                         "1000000", "--data-dir", dataDir};
+        std::vector<std::string> args = {SOLEMILL_GAME_BINARY, "--headless", "--seconds", "1000000",
+                                         "--data-dir",         dataDir};
         std::vector<char*> argv;
         for (auto& arg : args) argv.push_back(arg.data());
         argv.push_back(nullptr);
@@ -174,6 +174,30 @@ TEST(HeadlessRunTest, StopSignalsEndTheRunThroughItsQuitAndSaveTheGame) {
         EXPECT_EQ(summary["scene"], "S2");
         EXPECT_EQ(Shell(SaveTool(dir.path(), "check")).status, 0);
     }
+}
+
+TEST(HeadlessRunTest, ASecondCopyOnTheSameSaveIsRefused) {
+    TempDir dir("locked");
+    const std::string folder = dir.path().string();
+    FILE* first = popen(
+        (Game("--headless --seconds 1000000 --data-dir " + folder) + " >/dev/null 2>&1 & echo $!")
+            .c_str(),
+        "r");
+    ASSERT_NE(first, nullptr);
+    int pid = 0;
+    ASSERT_EQ(std::fscanf(first, "%d", &pid), 1);
+    pclose(first);
+    // Wait until the first copy has made its save, so it surely holds the folder.
+    for (int i = 0; i < 100 && !std::filesystem::exists(dir / "prefs.sqlite"); ++i) {
+        Shell("sleep 0.05");
+    }
+    const Outcome second = Shell(Game("--headless --seconds 3 --data-dir " + folder));
+    Shell("kill " + std::to_string(pid) + "; while kill -0 " + std::to_string(pid) +
+          " 2>/dev/null; do sleep 0.05; done");
+    EXPECT_EQ(second.status, 1);
+    EXPECT_NE(LastLine(second.out)["error"].get<std::string>().find("in use by another"),
+              std::string::npos);
+    EXPECT_EQ(Shell(SaveTool(dir.path(), "check")).status, 0);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/io/DataDirLock.h"
 #include "engine/io/Paths.h"
 #include "engine/io/PreferenceStore.h"
 #include "game/state/SaveSetup.h"
@@ -145,6 +146,14 @@ int Import(const std::string& file) {
     savetool::Entries entries;
     try {
         entries = savetool::ParseImport(text);
+    } catch (const std::exception& error) {
+        std::cerr << "savetool: import refused, nothing changed: " << error.what() << "\n";
+        return 1;
+    }
+    // A running game would overwrite the import with its next autosave.
+    std::unique_ptr<engine::DataDirLock> lock;
+    try {
+        lock = engine::DataDirLock::Acquire(engine::Paths::PersistentDataDir());
     } catch (const std::exception& error) {
         std::cerr << "savetool: import refused, nothing changed: " << error.what() << "\n";
         return 1;
