@@ -24,6 +24,13 @@ void Paths::SetAssetsDir(std::filesystem::path dir) {
 }
 
 std::filesystem::path Paths::PersistentDataDir() {
+    const std::filesystem::path dir = PersistentDataDirPath();
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+    return dir;
+}
+
+std::filesystem::path Paths::PersistentDataDirPath() {
     std::filesystem::path dir;
     if (g_dataDir) {
         dir = *g_dataDir;
@@ -34,8 +41,6 @@ std::filesystem::path Paths::PersistentDataDir() {
     } else {
         dir = std::filesystem::current_path() / "solemill-data";
     }
-    std::error_code ec;
-    std::filesystem::create_directories(dir, ec);
     return dir;
 }
 

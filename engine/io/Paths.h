@@ -16,6 +16,8 @@ public:
     // Folder of the player's data: $XDG_DATA_HOME/solemill, else ~/.local/share/solemill.
     // SetPersistentDataDir (the --data-dir flag) overrides it. Created on first use.
     static std::filesystem::path PersistentDataDir();
+    // The same folder without creating it (tools that only read a save).
+    static std::filesystem::path PersistentDataDirPath();
     static void SetPersistentDataDir(std::filesystem::path dir);
 
     // Forgets both overrides (tests).

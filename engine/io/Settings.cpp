@@ -1,12 +1,11 @@
 #include "engine/io/Settings.h"
 
-#include <spdlog/spdlog.h>
-
 #include <cstdlib>
 #include <fstream>
 #include <map>
 #include <mutex>
 
+#include "engine/core/Log.h"
 #include "engine/io/Paths.h"
 
 namespace engine {
@@ -44,10 +43,17 @@ std::map<std::string, std::string> ReadFile(const std::filesystem::path& path) {
         if (text.empty() || text[0] == '#' || text[0] == ';') continue;
         const auto eq = text.find('=');
         if (eq == std::string::npos) {
-            spdlog::error("{}:{}: ignored a line without '='", path.string(), lineNo);
+            Log::Error(path.string() + ":" + std::to_string(lineNo) +
+                       ": ignored a line without '='");
             continue;
         }
-        values[Trim(text.substr(0, eq))] = Trim(text.substr(eq + 1));
+        const std::string key = Trim(text.substr(0, eq));
+        if (values.contains(key)) {
+            // The key's name only: values may be secrets.
+            Log::Error(path.string() + ":" + std::to_string(lineNo) + ": " + key +
+                       " is set again; this later line counts");
+        }
+        values[key] = Trim(text.substr(eq + 1));
     }
     return values;
 }

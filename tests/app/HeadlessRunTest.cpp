@@ -112,6 +112,13 @@ TEST(HeadlessRunTest, ASaveMovesBetweenFoldersAndABrokenImportChangesNothing) {
     EXPECT_EQ(Shell(SaveTool(to.path(), "import " + to.path().string())).status, 1);
 }
 
+TEST(HeadlessRunTest, ReadingAMissingSaveFolderLeavesNoFolderBehind) {
+    TempDir dir("missing");
+    const auto missing = dir / "nowhere";
+    EXPECT_EQ(Shell(SaveTool(missing, "list")).status, 1);
+    EXPECT_FALSE(std::filesystem::exists(missing));
+}
+
 TEST(HeadlessRunTest, BadFlagsExitTwoAndABrokenDataFileExitsOne) {
     EXPECT_EQ(Shell(Game("--headless --seconds abc")).status, 2);
     EXPECT_EQ(Shell(Game("--no-such-flag")).status, 2);

@@ -168,6 +168,12 @@ int Run(const std::vector<std::string>& positional) {
     const std::string command = positional[0];
     const std::size_t operands = positional.size() - 1;
     try {
+        // Reading a save must not leave an empty folder behind where there was none.
+        const auto dir = engine::Paths::PersistentDataDirPath();
+        if (command != "import" && !std::filesystem::is_directory(dir)) {
+            std::cerr << "savetool: no data folder " << dir.string() << "\n";
+            return 1;
+        }
         SaveSetup::Install();
         if (command == "list" && operands == 0) return List();
         if (command == "check" && operands == 0) return Check();

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "engine/core/Log.h"
 #include "engine/io/Paths.h"
 #include "engine/io/Settings.h"
 
@@ -59,4 +60,19 @@ TEST_F(SettingsTest, EnvironmentOverFileOverFallback) {
 TEST_F(SettingsTest, ValueMayContainEqualsSigns) {
     WriteIni("SOLEMILL_TEST_SETTING=a=b=c\n");
     EXPECT_EQ(engine::Settings::Find(kKey), "a=b=c");
+}
+
+TEST_F(SettingsTest, ARepeatedKeyIsReportedByLineWithoutItsValue) {
+    std::vector<std::string> errors;
+    engine::Log::SetCapture([&](bool error, const std::string& line) {
+        if (error) errors.push_back(line);
+    });
+    WriteIni("SOLEMILL_TEST_SETTING=first-secret\nSOLEMILL_TEST_SETTING=second-secret\n");
+    EXPECT_EQ(engine::Settings::Find(kKey), "second-secret");
+    engine::Log::SetCapture({});
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("settings.ini:2: SOLEMILL_TEST_SETTING is set again"),
+              std::string::npos)
+        << errors[0];
+    EXPECT_EQ(errors[0].find("secret"), std::string::npos) << "values may be secrets";
 }
