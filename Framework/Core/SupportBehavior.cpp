@@ -45,42 +45,35 @@ void SupportBehavior::OnAppQuit() {
 }
 
 void SupportBehavior::Update() {
-    m_onUpdate.Run();
+    m_onUpdate.Dispatch();
     CountDown(true, engine::Time::unscaledDeltaTime());
 }
 
 void SupportBehavior::FixedUpdate() {
-    m_onFixedUpdate.Run();
+    m_onFixedUpdate.Dispatch();
     CountDown(false, engine::Time::deltaTime());
 }
 
 void SupportBehavior::LateUpdate() {
-    m_onLateUpdate.Run();
+    m_onLateUpdate.Dispatch();
 }
 
 void SupportBehavior::AddCbAfter(float s, engine::Action cb, bool unscaleTime) {
-    m_cbs.push_back(SupportTask{std::move(cb), s, unscaleTime});
+    m_cbs.Add(std::move(cb), SupportTask{s, unscaleTime});
 }
 
 void SupportBehavior::RemoveCb(const engine::Action& cb) {
-    for (auto i = static_cast<std::ptrdiff_t>(m_cbs.size()) - 1; i >= 0; --i) {
-        if (i >= static_cast<std::ptrdiff_t>(m_cbs.size())) continue;
-        if (m_cbs[static_cast<std::size_t>(i)].m_cb == cb) {
-            m_cbs.erase(m_cbs.begin() + i);
-        }
-    }
+    m_cbs.RemoveAll(cb);
 }
 
 void SupportBehavior::CountDown(bool real, float delta) {
-    for (auto i = static_cast<std::ptrdiff_t>(m_cbs.size()) - 1; i >= 0; --i) {
-        if (i >= static_cast<std::ptrdiff_t>(m_cbs.size())) continue;
-        SupportTask& task = m_cbs[static_cast<std::size_t>(i)];
-        if (task.m_unTimeScale != real) continue;
+    m_cbs.ForEach([&](auto, const engine::Action& cb, SupportTask& task) {
+        if (task.m_unTimeScale != real) return;
         task.m_duration -= delta;
-        if (task.m_duration > 0) continue;
-        engine::Action cb = std::move(task.m_cb);
-        m_cbs.erase(m_cbs.begin() + i);
-        RemoveCb(cb);
-        if (cb) cb();
-    }
+        if (task.m_duration > 0) return;
+        // This task and every other pending one with an equal callback go before the call.
+        const engine::Action fire = cb;
+        RemoveCb(fire);
+        if (fire) fire();
+    });
 }

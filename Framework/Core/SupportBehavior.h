@@ -2,15 +2,13 @@
 // callbacks delayed in game time or real time.
 #pragma once
 
-#include <vector>
-
-#include "Framework/Core/CallbackList.h"
 #include "engine/core/Component.h"
 #include "engine/core/Delegate.h"
+#include "engine/core/ListenerList.h"
 #include "engine/core/Ref.h"
 
+// The wait of one delayed callback; the callback itself is the entry's listener in m_cbs.
 struct SupportTask {
-    engine::Action m_cb;
     float m_duration = 0;        // seconds still to wait
     bool m_unTimeScale = false;  // counted in real time rather than game time
 };
@@ -23,11 +21,14 @@ public:
     // True when a driver exists (without creating one).
     static bool Exists();
 
-    // Run every frame, every fixed step and every late frame step, newest first.
-    Kestrel::CallbackList m_onUpdate;
-    Kestrel::CallbackList m_onFixedUpdate;
-    Kestrel::CallbackList m_onLateUpdate;
-    std::vector<SupportTask> m_cbs;
+    // Run every frame, every fixed step and every late frame step, newest first. A callback's
+    // exception is not caught and ends that run.
+    using CallbackList = engine::ListenerList<void(), engine::ListenerOrder::NewestFirst>;
+    CallbackList m_onUpdate;
+    CallbackList m_onFixedUpdate;
+    CallbackList m_onLateUpdate;
+    // Delayed callbacks, counted down newest first.
+    engine::ListenerList<void(), engine::ListenerOrder::NewestFirst, SupportTask> m_cbs;
 
     // Calls cb once after s seconds: of real time (counted each frame) when unscaleTime is set,
     // else of game time (counted each fixed step). s <= 0 fires at the next countdown of its

@@ -2,12 +2,11 @@
 #pragma once
 
 #include <map>
-#include <memory>
-#include <vector>
 
 #include "Framework/Events/Events.h"
 #include "Framework/Events/EvtArg.h"
 #include "engine/core/Delegate.h"
+#include "engine/core/ListenerList.h"
 
 class EvtDispatcher {
 public:
@@ -34,7 +33,10 @@ public:
     static const EvtArgs& NoArgs();
 
 private:
-    // Shared so that a listener removing itself mid-call is not destroyed under its own feet.
-    using Slot = std::shared_ptr<const Listener>;
-    static std::map<Events, std::vector<Slot>>& Table();
+    struct EventList {
+        engine::ListenerList<void(const EvtArgs&), engine::ListenerOrder::NewestFirst> listeners;
+        // False once the list was dropped; the entry itself stays, as a dispatch may be walking it.
+        bool present = false;
+    };
+    static std::map<Events, EventList>& Table();
 };

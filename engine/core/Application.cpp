@@ -1,10 +1,10 @@
 #include "engine/core/Application.h"
 
-#include <algorithm>
 #include <fstream>
 #include <random>
 #include <sstream>
 
+#include "engine/core/ListenerList.h"
 #include "engine/core/Log.h"
 #include "engine/io/Paths.h"
 
@@ -12,9 +12,10 @@ namespace engine {
 namespace {
 
 struct AppState {
-    std::vector<Application::BoolListener> focus;
-    std::vector<Application::BoolListener> visibility;
-    std::vector<Action> quit;
+    // Notices go out in the order the listeners came.
+    ListenerList<void(bool)> focus;
+    ListenerList<void(bool)> visibility;
+    ListenerList<void()> quit;
     bool focused = true;
     bool visible = true;
     bool quitting = false;
@@ -28,45 +29,37 @@ AppState& State() {
     return state;
 }
 
-template <class L>
-void RemoveAll(std::vector<L>& list, const L& listener) {
-    list.erase(std::remove(list.begin(), list.end(), listener), list.end());
-}
-
-// Listeners may add or remove listeners while being called: walk a copy, and skip a listener
-// that an earlier one removed (its owner may be gone). Added ones wait for the next notice.
-template <class L, class... A>
-void CallAll(const std::vector<L>& list, A... args) {
-    const std::vector<L> copy = list;
-    for (const auto& l : copy) {
-        if (std::find(list.begin(), list.end(), l) == list.end()) continue;
+// Each listener is guarded: one failing notice does not keep the others from theirs.
+template <class List, class... A>
+void CallAll(List& list, A... args) {
+    list.ForEach([&](const typename List::Listener& l) {
         try {
             l(args...);
         } catch (const std::exception& e) {
             Log::Error(std::string("Application notice failed: ") + e.what());
         }
-    }
+    });
 }
 
 }  // namespace
 
 void Application::AddFocusListener(BoolListener l) {
-    State().focus.push_back(std::move(l));
+    State().focus.Add(std::move(l));
 }
 void Application::RemoveFocusListener(const BoolListener& l) {
-    RemoveAll(State().focus, l);
+    State().focus.RemoveAll(l);
 }
 void Application::AddVisibilityListener(BoolListener l) {
-    State().visibility.push_back(std::move(l));
+    State().visibility.Add(std::move(l));
 }
 void Application::RemoveVisibilityListener(const BoolListener& l) {
-    RemoveAll(State().visibility, l);
+    State().visibility.RemoveAll(l);
 }
 void Application::AddQuitListener(Action l) {
-    State().quit.push_back(std::move(l));
+    State().quit.Add(std::move(l));
 }
 void Application::RemoveQuitListener(const Action& l) {
-    RemoveAll(State().quit, l);
+    State().quit.RemoveAll(l);
 }
 
 void Application::NotifyFocus(bool focused) {
@@ -140,9 +133,13 @@ std::string Application::deviceUniqueIdentifier() {
 }
 
 void Application::Reset() {
-    const std::string version = State().version;
-    State() = AppState{};
-    State().version = version;
+    AppState& s = State();
+    s.focus.Clear();
+    s.visibility.Clear();
+    s.quit.Clear();
+    s.focused = s.visible = true;
+    s.quitting = s.quitRequested = false;
+    s.failure.reset();
 }
 
 }  // namespace engine

@@ -1,8 +1,8 @@
 #include "engine/core/Engine.h"
 
 #include <array>
-#include <deque>
 
+#include "engine/core/ListenerList.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
@@ -10,18 +10,12 @@
 namespace engine {
 namespace {
 
-struct System {
-    Engine::SystemId id;
-    std::function<void()> run;
-    bool removed = false;
-};
+using SystemList = ListenerList<void()>;
+constexpr auto kPhaseCount = static_cast<Engine::SystemId>(FramePhase::Count);
 
 struct Loop {
-    // A deque, so a system that adds systems to its own phase is not moved while it runs.
-    std::array<std::deque<System>, static_cast<std::size_t>(FramePhase::Count)> systems;
-    Engine::SystemId nextId = 1;
+    std::array<SystemList, static_cast<std::size_t>(FramePhase::Count)> systems;
     double fixedCarry = 0;
-    int running = 0;  // phases being run right now (a system may run a nested Tick)
 };
 
 Loop& L() {
@@ -29,42 +23,28 @@ Loop& L() {
     return loop;
 }
 
-void EraseRemoved() {
-    for (auto& list : L().systems) std::erase_if(list, [](const System& s) { return s.removed; });
-}
-
 void RunPhase(FramePhase phase) {
-    auto& list = L().systems[static_cast<std::size_t>(phase)];
-    const std::size_t count = list.size();
-    ++L().running;
-    for (std::size_t i = 0; i < count && i < list.size(); ++i) {
-        if (list[i].removed) continue;
+    L().systems[static_cast<std::size_t>(phase)].ForEach([](const SystemList::Listener& system) {
         try {
-            list[i].run();
+            system();
         } catch (const std::exception& e) {
             Log::Error(std::string("Engine system failed: ") + e.what());
         }
-    }
-    if (--L().running == 0) EraseRemoved();
+    });
 }
 
 }  // namespace
 
+// A system id carries its phase, so RemoveSystem finds the list without a search.
 Engine::SystemId Engine::AddSystem(FramePhase phase, std::function<void()> system) {
-    const SystemId id = L().nextId++;
-    L().systems[static_cast<std::size_t>(phase)].push_back({id, std::move(system)});
-    return id;
+    const SystemList::Id listId =
+        L().systems[static_cast<std::size_t>(phase)].Add(std::move(system));
+    return listId * kPhaseCount + static_cast<SystemId>(phase);
 }
 
 void Engine::RemoveSystem(SystemId id) {
-    // Only marked while a phase runs: erasing would free the running system or shift the ones
-    // still to come in this phase.
-    for (auto& list : L().systems) {
-        for (auto& system : list) {
-            if (system.id == id) system.removed = true;
-        }
-    }
-    if (L().running == 0) EraseRemoved();
+    const auto phase = static_cast<std::size_t>(id % kPhaseCount);
+    L().systems[phase].Remove(id / kPhaseCount);
 }
 
 void Engine::ResetClock() {

@@ -2,9 +2,9 @@
 #include "engine/input/Pointer.h"
 
 #include <algorithm>
-#include <memory>
 
 #include "engine/core/Engine.h"
+#include "engine/core/ListenerList.h"
 
 namespace engine {
 
@@ -12,11 +12,7 @@ namespace {
 
 struct State {
     std::vector<PointerEvent> queued, publishing, held;
-    // Shared so that a listener runs from its own reference while others are added; id 0 marks
-    // one removed while events are being published, dropped once they are.
-    std::vector<std::pair<std::uint64_t, std::shared_ptr<Pointer::Listener>>> listeners;
-    std::uint64_t nextId = 1;
-    bool dispatching = false;
+    ListenerList<void(const PointerEvent&)> listeners;
     float wheelQueued = 0.0f, wheel = 0.0f;
     bool installed = false;
 };
@@ -49,22 +45,11 @@ void Pointer::FeedWheel(float steps) {
 
 std::uint64_t Pointer::AddListener(Listener listener) {
     Install();
-    State& s = state();
-    s.listeners.emplace_back(s.nextId, std::make_shared<Listener>(std::move(listener)));
-    return s.nextId++;
+    return state().listeners.Add(std::move(listener));
 }
 
 void Pointer::RemoveListener(std::uint64_t id) {
-    State& s = state();
-    if (id == 0) return;
-    if (!s.dispatching) {
-        std::erase_if(s.listeners, [id](const auto& l) { return l.first == id; });
-        return;
-    }
-    // Erasing now would shift the next listener into the slot being published to.
-    for (auto& l : s.listeners) {
-        if (l.first == id) l.first = 0;
-    }
+    state().listeners.Remove(id);
 }
 
 const std::vector<PointerEvent>& Pointer::held() {
@@ -80,7 +65,6 @@ void Pointer::BeginFrame() {
     s.wheelQueued = 0.0f;
     std::swap(s.queued, s.publishing);
     s.queued.clear();
-    s.dispatching = true;
     for (const PointerEvent& e : s.publishing) {
         auto it = std::find_if(s.held.begin(), s.held.end(),
                                [&](const PointerEvent& h) { return h.id == e.id; });
@@ -91,15 +75,8 @@ void Pointer::BeginFrame() {
         } else if (e.phase == PointerPhase::Down) {
             s.held.push_back(e);
         }
-        // By index: listeners added on the way get the event too.
-        for (std::size_t i = 0; i < s.listeners.size(); ++i) {
-            if (s.listeners[i].first == 0) continue;
-            const std::shared_ptr<Listener> listener = s.listeners[i].second;
-            (*listener)(e);
-        }
+        s.listeners.Dispatch(e);
     }
-    s.dispatching = false;
-    std::erase_if(s.listeners, [](const auto& l) { return l.first == 0; });
     s.publishing.clear();
 }
 
@@ -108,8 +85,7 @@ void Pointer::Reset() {
     s.queued.clear();
     s.publishing.clear();
     s.held.clear();
-    s.listeners.clear();
-    s.dispatching = false;
+    s.listeners.Clear();
     s.wheel = s.wheelQueued = 0.0f;
 }
 

@@ -31,9 +31,9 @@ public:
     // Wheel steps this frame (positive: away from the user).
     static void FeedWheel(float steps);
 
-    // Listeners get every event in FramePhase::Input; returns an id for RemoveListener. A
-    // listener may add or remove listeners while it runs: one removed gets no further events,
-    // the others miss none.
+    // Listeners get every event in FramePhase::Input, oldest first; returns an id for
+    // RemoveListener. A listener may add or remove listeners while it runs: one removed gets no
+    // further events, one added gets the events after the current one, the others miss none.
     static std::uint64_t AddListener(Listener listener);
     static void RemoveListener(std::uint64_t id);
 

@@ -170,7 +170,7 @@ TEST_F(MgrTest, AHoldOnToolFreedBeforeItsHoldEndsLeavesNoCallbackBehind) {
     auto hold = std::make_unique<HoldOnTool>(0.1f, &target);
     hold->Init();
     hold.reset();
-    EXPECT_TRUE(SupportBehavior::inst()->m_cbs.empty());
+    EXPECT_TRUE(SupportBehavior::inst()->m_cbs.Empty());
     Frames(10);
 }
 

@@ -76,7 +76,7 @@ TEST_F(SupportBehaviorTest, AnEqualCallbackRegisteredTwiceFiresOnceAndRemoveCbDr
     driver().RemoveCb(engine::Bind(&c, &Probe::Call));
     Frames(30);
     EXPECT_EQ(calls, (std::vector<std::string>{"b", "a"}));
-    EXPECT_TRUE(driver().m_cbs.empty());
+    EXPECT_TRUE(driver().m_cbs.Empty());
 }
 
 }  // namespace

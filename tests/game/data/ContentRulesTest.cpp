@@ -102,7 +102,9 @@ TEST_F(ContentRules, SixTaskKindsWithTheirPlaceholders) {
         EXPECT_EQ(kind.id(), i + 1);
         const bool areaKind = kind.id() <= 2;
         EXPECT_EQ(kind.info().find('#') != std::string::npos, areaKind) << kind.info();
-        if (kind.id() != 2) EXPECT_NE(kind.info().find('*'), std::string::npos) << kind.info();
+        if (kind.id() != 2) {
+            EXPECT_NE(kind.info().find('*'), std::string::npos) << kind.info();
+        }
     }
 }
 
@@ -158,7 +160,9 @@ TEST_F(ContentRules, WorkerTablesForBothKinds) {
         ASSERT_GE(counts.size(), 9u) << kind;  // head counts up to at least 8
         for (size_t n = 0; n < counts.size(); ++n) {
             EXPECT_EQ(counts[n].count(), static_cast<int>(n)) << kind;
-            if (n > 0) EXPECT_GT(counts[n].unlockprice(), counts[n - 1].unlockprice());
+            if (n > 0) {
+                EXPECT_GT(counts[n].unlockprice(), counts[n - 1].unlockprice());
+            }
         }
     }
 }
