@@ -5,6 +5,7 @@
 #include "Framework/Events/EvtDispatcher.h"
 #include "engine/content/EngineContentTypes.h"
 #include "engine/io/Paths.h"
+#include "game/economy/EconomyState.h"
 #include "game/economy/WorldModel.h"
 #include "game/scene/BaseGameScene.h"
 #include "game/scene/Boot.h"
@@ -35,6 +36,7 @@ GameHooks MakeGameHooks(const CommandLineOptions& options) {
             engine::Bind(counter.get(), &PassingSecondCounter::OnPassingSecond));
         engine::RegisterEngineContentTypes();
         SaveSetup::Install();
+        DataStatic::Install(std::make_shared<EconomyState>());
         Boot::Start();
     };
     hooks.summarize = [counter](nlohmann::json& out) {

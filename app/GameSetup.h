@@ -1,4 +1,5 @@
-// Connects the command line to the game: what to set before the boot, and the summary fields.
+// The game's composition root: what the command line sets before the boot, the pieces the
+// state root is built from, and the summary fields.
 #pragma once
 
 #include "app/CommandLine.h"

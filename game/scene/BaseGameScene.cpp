@@ -10,7 +10,6 @@
 #include "game/state/DataStatic.h"
 #include "game/state/OfflineTimeCounter.h"
 
-BaseGameScene::Parts BaseGameScene::parts;
 bool BaseGameScene::developerMode = false;
 
 void BaseGameScene::Init() {
@@ -20,9 +19,7 @@ void BaseGameScene::Init() {
         driver->m_onUpdate.Add(engine::Bind(this, &BaseGameScene::Tick));
         registered_ = true;
     }
-    if (parts.initWorld) parts.initWorld(*this);
     DataStatic::InitTaskModel();
-    if (parts.openMainPanel) parts.openMainPanel();
 }
 
 void BaseGameScene::OnUpdate() {

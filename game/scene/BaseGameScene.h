@@ -1,24 +1,12 @@
 // The root component of a world scene: starts the world and raises the once-a-second tick.
 #pragma once
 
-#include <functional>
-
 #include "engine/core/Component.h"
 
 class BaseGameScene : public engine::Component {
 public:
-    // The steps of Init that the floor and the HUD own; their owners set them at start-up, and a
-    // step left unset is passed over.
-    struct Parts {
-        // Builds the factory floor of the current world (the scene's world root).
-        std::function<void(BaseGameScene&)> initWorld;
-        // Opens the main HUD with the current world.
-        std::function<void()> openMainPanel;
-    };
-    static Parts parts;
-
-    // Starts the offline counter and the buffs, registers OnUpdate on the per-frame driver,
-    // builds the floor, the task chain and the HUD.
+    // Starts the offline counter and the buffs, registers OnUpdate on the per-frame driver and
+    // builds the task chain of the current world.
     virtual void Init();
     // Every frame: counts game time and raises OnPassingSecond at most once per frame for each
     // second passed; in developer mode Space grants 1e22 coins to the current world.

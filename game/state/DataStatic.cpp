@@ -8,6 +8,8 @@
 #include "Framework/Save/SaveManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "game/economy/WorldModel.h"
+#include "game/tasks/TaskModel.h"
 
 namespace {
 // The one callback object of OnUpdate, so that it compares equal to itself when removed.
@@ -30,14 +32,38 @@ std::vector<std::shared_ptr<WorldModel>> DataStatic::worldModels;
 float DataStatic::lastSaveTime = 0;
 float DataStatic::saveGap = 2;
 bool DataStatic::IsInit = false;
-DataStatic::Parts DataStatic::parts;
+
+namespace {
+std::shared_ptr<IGameRecords>& Records() {
+    static std::shared_ptr<IGameRecords> records;
+    return records;
+}
+
+IGameRecords& RequireRecords(const char* step) {
+    if (!Records()) {
+        throw std::logic_error(std::string("DataStatic::") + step +
+                               ": no game records installed (DataStatic::Install runs at start)");
+    }
+    return *Records();
+}
+}  // namespace
+
+void DataStatic::Install(std::shared_ptr<IGameRecords> records) {
+    Records() = std::move(records);
+}
+
+bool DataStatic::IsInstalled() {
+    return static_cast<bool>(Records());
+}
 
 void DataStatic::Init() {
     using Kestrel::SaveManager;
+    IGameRecords& records = RequireRecords("Init");
     playerInfo = SaveManager::Load<PlayerInfo>();
-    if (parts.loadTutorial) parts.loadTutorial();
     playerRecordInfo = SaveManager::Load<PlayerRecordInfo>();
-    if (parts.loadShop) parts.loadShop();
+    IGameRecords::Shop loadedShop = records.LoadShop();
+    shopInfo = std::move(loadedShop.info);
+    shop = std::move(loadedShop.model);
 
     player = PlayerModel::GetPlayer(playerInfo);
     playerRecord = PlayerRecordModel::GetPlayerRecord(playerRecordInfo);
@@ -53,7 +79,9 @@ void DataStatic::Init() {
 void DataStatic::InitWorld() {
     worldInfos.clear();
     worldModels.clear();
-    if (parts.initWorld) parts.initWorld();
+    IGameRecords::Worlds worlds = RequireRecords("InitWorld").LoadWorlds();
+    worldInfos = std::move(worlds.infos);
+    worldModels = std::move(worlds.models);
 }
 
 WorldModel& DataStatic::CurrentWorld() {
@@ -65,7 +93,10 @@ WorldModel& DataStatic::CurrentWorld() {
 }
 
 void DataStatic::InitTaskModel() {
-    if (parts.initTaskModel) parts.initTaskModel();
+    IGameRecords& records = RequireRecords("InitTaskModel");
+    // The old chain stops listening before the new one starts.
+    player.taskModel.reset();
+    player.taskModel = records.MakeTaskModel(CurrentWorld());
 }
 
 void DataStatic::OnUpdate() {
@@ -87,7 +118,7 @@ bool DataStatic::CheckAutoSave(double gameTime) {
 
 void DataStatic::AutoSave() {
     player.Save();
-    if (parts.saveWorld && !worldModels.empty()) parts.saveWorld(CurrentWorld());
+    if (!worldModels.empty()) CurrentWorld().Save();
 }
 
 void DataStatic::SavePlayerRecord() {

@@ -2,10 +2,10 @@
 // world and the two-second autosave.
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <vector>
 
+#include "game/state/IGameRecords.h"
 #include "game/state/PlayerInfo.h"
 #include "game/state/PlayerModel.h"
 #include "game/state/PlayerRecordInfo.h"
@@ -40,26 +40,13 @@ public:
     static float saveGap;
     static bool IsInit;
 
-    // The seam to the records and models other folders own (tutorial in game/tasks, shop and
-    // worlds in game/economy, the task chain in game/tasks). Their owners set these before
-    // DataStatic::Init runs; a part left unset stays empty, and the autosave then stores the
-    // player record alone.
-    struct Parts {
-        // Sets tutorialInfo = Load<TutorialInfo>() and tutorial around it.
-        std::function<void()> loadTutorial;
-        // Sets shopInfo = Load<ShopInfo>() and shop around it.
-        std::function<void()> loadShop;
-        // Loads WorldInfo1 then WorldInfo2 into worldInfos and builds worldModels from them.
-        std::function<void()> initWorld;
-        // Saves one world model with all its nested records (WorldModel::Save).
-        std::function<void(WorldModel&)> saveWorld;
-        // Sets player.taskModel from CurrentWorld()'s task record.
-        std::function<void()> initTaskModel;
-    };
-    static Parts parts;
+    // The owner of the shop, the worlds and the task chain; set once by the composition root
+    // before Init. Init and InitTaskModel throw std::logic_error while none is installed.
+    static void Install(std::shared_ptr<IGameRecords> records);
+    static bool IsInstalled();
 
-    // Loads the player, tutorial, player-record and shop records (creating defaults on a first
-    // run), builds their models, registers the autosave once, builds both worlds, sets IsInit.
+    // Loads the player, player-record and shop records (creating defaults on a first run),
+    // builds their models, registers the autosave once, builds both worlds, sets IsInit.
     static void Init();
     static void InitWorld();
     // worldModels[player.GetWorldID() - 1]; throws std::out_of_range for any other id.
@@ -71,7 +58,7 @@ public:
     static void OnUpdate();
     // The test of OnUpdate at game time `gameTime`; true when it saved.
     static bool CheckAutoSave(double gameTime);
-    // Saves the player record, then the current world.
+    // Saves the player record, then the current world (WorldModel::Save).
     static void AutoSave();
     static void SavePlayerRecord();
     static void ResetData();
@@ -79,6 +66,7 @@ public:
     static void Dispose();
     static bool IsAutosaveRegistered();
 
-    // Empties the state root (tests, and a fresh boot in the same process).
+    // Empties the state root (tests, and a fresh boot in the same process); the installed
+    // records owner stays.
     static void Reset();
 };

@@ -3,11 +3,9 @@
 #include "Framework/Save/PreferenceStoreHelper.h"
 #include "Framework/Save/SaveManager.h"
 #include "game/data/Const.h"
-#include "game/economy/EconomyState.h"
 #include "game/state/PlayerInfo.h"
 
 void SaveSetup::Install() {
     PreferenceStoreHelper::SetSecret(Const::APP_SECRET());
     Kestrel::SaveManager::AddFirstRunRecord<PlayerInfo>();
-    EconomyState::Install();
 }

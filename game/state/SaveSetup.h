@@ -3,8 +3,8 @@
 
 class SaveSetup {
 public:
-    // Installs Const::APP_SECRET as the save key, registers PlayerInfo as a record the save
-    // manager creates at boot and fills the state root's seam with the economy (EconomyState).
+    // Installs Const::APP_SECRET as the save key and registers PlayerInfo as a record the save
+    // manager creates at boot.
     // Call before the managers start (and before any tool reads saves).
     // Throws std::runtime_error when the configured secret has the wrong form.
     static void Install();

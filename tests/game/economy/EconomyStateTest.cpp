@@ -18,12 +18,11 @@ protected:
     void SetUp() override {
         EconomyFixture::SetUp();
         DataStatic::Reset();
-        DataStatic::parts = {};
-        EconomyState::Install();
+        DataStatic::Install(std::make_shared<EconomyState>());
     }
     void TearDown() override {
         DataStatic::player.taskModel.reset();
-        DataStatic::parts = {};
+        DataStatic::Install(nullptr);
         EconomyFixture::TearDown();
     }
 };

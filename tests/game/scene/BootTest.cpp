@@ -6,6 +6,7 @@
 #include "Framework/Save/SaveManager.h"
 #include "Framework/Scene/SceneManager.h"
 #include "engine/input/Keyboard.h"
+#include "game/economy/EconomyState.h"
 #include "game/scene/BaseGameScene.h"
 #include "game/scene/Boot.h"
 #include "game/scene/LoadingPanel.h"
@@ -47,7 +48,6 @@ void ResetBoot() {
     Boot::Reset();
     LoadingPanel::Reset();
     GameServices::Reset();
-    BaseGameScene::parts = {};
     BaseGameScene::SetDeveloperMode(false);
     engine::Keyboard::Reset();
 }
@@ -58,6 +58,9 @@ protected:
         SaveStoreFixture::SetUp();
         ResetBoot();
         DataStatic::Reset();
+        // The placeholder managers load no data file: the worlds are built from small tables.
+        DicStatic::Init(economy_test::MakeTables());
+        DataStatic::Install(std::make_shared<EconomyState>());
         engine::Paths::SetAssetsDir(SOLEMILL_SOURCE_DIR "/assets");
         Mgr::createManagers = [this](Mgr& registry) {
             for (int slot = 1; slot <= 12; ++slot) {
@@ -78,6 +81,8 @@ protected:
     void TearDown() override {
         ResetBoot();
         DataStatic::Reset();
+        DataStatic::Install(nullptr);
+        DicStatic::Reset();
         SaveStoreFixture::TearDown();
     }
 

@@ -6,6 +6,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "game/economy/WorldModel.h"
 #include "game/state/DataStatic.h"
 #include "game/state/OfflineTimeCounter.h"
 #include "game/state/SaveStatic.h"
@@ -15,8 +16,44 @@ namespace {
 
 using Kestrel::SaveManager;
 
-// The world parts stand in for the world models: they log each world save and the player's
-// stored gems at that moment.
+// A world without areas that logs each of its saves with the player's stored gems at that
+// moment, so a test sees what the autosave stored first.
+class LoggingWorld : public WorldModel {
+public:
+    LoggingWorld(int id, std::vector<std::string>& calls)
+        : WorldModel(std::make_shared<WorldInfo>(), id), calls_(calls) {}
+    void Save() override {
+        calls_.push_back("save world, player gem " +
+                         std::to_string(SaveManager::Load<PlayerInfo>().gem));
+    }
+
+private:
+    std::vector<std::string>& calls_;
+};
+
+// Two logging worlds and no shop or task chain.
+class LoggingRecords : public IGameRecords {
+public:
+    explicit LoggingRecords(std::vector<std::string>& calls) : calls_(calls) {}
+    Shop LoadShop() override {
+        calls_.push_back("shop");
+        return {};
+    }
+    Worlds LoadWorlds() override {
+        calls_.push_back("worlds");
+        Worlds worlds;
+        for (int id = 1; id <= 2; ++id) {
+            worlds.models.push_back(std::make_shared<LoggingWorld>(id, calls_));
+            worlds.infos.push_back(worlds.models.back()->infoPtr);
+        }
+        return worlds;
+    }
+    std::shared_ptr<TaskModel> MakeTaskModel(WorldModel&) override { return nullptr; }
+
+private:
+    std::vector<std::string>& calls_;
+};
+
 class DataStaticTest : public SaveStoreFixture {
 protected:
     void SetUp() override {
@@ -26,37 +63,35 @@ protected:
         engine::Time::Reset();
         SupportBehavior::ResetForTests();
         DataStatic::Reset();
-        DataStatic::parts.loadTutorial = [this] { calls_.push_back("tutorial"); };
-        DataStatic::parts.loadShop = [this] { calls_.push_back("shop"); };
-        DataStatic::parts.initWorld = [this] {
-            calls_.push_back("worlds");
-            // The models are opaque here; any two distinct addresses do.
-            for (auto& slot : fakeWorlds_) {
-                DataStatic::worldModels.push_back(std::shared_ptr<WorldModel>(
-                    reinterpret_cast<WorldModel*>(&slot), [](WorldModel*) {}));
-            }
-        };
-        DataStatic::parts.saveWorld = [this](WorldModel&) {
-            calls_.push_back("save world, player gem " +
-                             std::to_string(SaveManager::Load<PlayerInfo>().gem));
-        };
+        DataStatic::Install(std::make_shared<LoggingRecords>(calls_));
     }
     void TearDown() override {
         DataStatic::Reset();
-        DataStatic::parts = {};
+        DataStatic::Install(nullptr);
         if (OfflineTimeCounter::inst) engine::Destroy(&OfflineTimeCounter::inst->sceneObject());
         engine::World::Reset();
         engine::Application::Reset();
         SaveStoreFixture::TearDown();
     }
     std::vector<std::string> calls_;
-    alignas(std::max_align_t) unsigned char fakeWorlds_[2][256] = {};
 };
+
+TEST_F(DataStaticTest, WithoutItsRecordsOwnerInitRefusesToStart) {
+    DataStatic::Install(nullptr);
+    try {
+        DataStatic::Init();
+        FAIL() << "Init ran without the shop, the worlds and the task chain";
+    } catch (const std::logic_error& error) {
+        EXPECT_NE(std::string(error.what()).find("no game records installed"), std::string::npos);
+    }
+    EXPECT_FALSE(DataStatic::IsInit);
+    EXPECT_THROW(DataStatic::InitTaskModel(), std::logic_error);
+}
 
 TEST_F(DataStaticTest, FirstRunStoresTheDefaultsInOrder) {
     DataStatic::Init();
     EXPECT_TRUE(DataStatic::IsInit);
-    EXPECT_EQ(calls_, (std::vector<std::string>{"tutorial", "shop", "worlds"}));
+    EXPECT_EQ(calls_, (std::vector<std::string>{"shop", "worlds"}));
     PlayerInfo player = SaveManager::Load<PlayerInfo>();
     EXPECT_EQ(player.gem, 20);
     EXPECT_EQ(player.currentWorldID, 2);
