@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "Framework/AD/SimulatedADHandler.h"
 #include "Framework/Events/EvtDispatcher.h"
 #include "engine/content/EngineContentTypes.h"
 #include "engine/io/Paths.h"
@@ -9,6 +10,7 @@
 #include "game/economy/WorldModel.h"
 #include "game/scene/BaseGameScene.h"
 #include "game/scene/Boot.h"
+#include "game/services/GameServices.h"
 #include "game/state/DataStatic.h"
 #include "game/state/SaveSetup.h"
 #include "game/tasks/TaskModel.h"
@@ -30,7 +32,8 @@ GameHooks MakeGameHooks(const CommandLineOptions& options) {
 
     auto counter = std::make_shared<PassingSecondCounter>();
     GameHooks hooks;
-    hooks.boot = [counter] {
+    const bool dev = options.dev;
+    hooks.boot = [counter, dev] {
         EvtDispatcher::AddListener(
             Events::OnPassingSecond,
             engine::Bind(counter.get(), &PassingSecondCounter::OnPassingSecond));
@@ -38,6 +41,8 @@ GameHooks MakeGameHooks(const CommandLineOptions& options) {
         SaveSetup::Install();
         DataStatic::Install(std::make_shared<EconomyState>());
         Boot::Start();
+        // No ad network is reachable here: developer runs get the simulated adapter.
+        if (dev) GameServices::UseSimulatedAds({});
     };
     hooks.summarize = [counter](nlohmann::json& out) {
         out["world"] = Boot::WorldId();

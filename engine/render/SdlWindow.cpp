@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "engine/core/Application.h"
+#include "engine/core/DisplayMetrics.h"
 #include "engine/input/Keyboard.h"
 #include "engine/input/Pointer.h"
 
@@ -99,6 +100,17 @@ SdlWindow::~SdlWindow() {
 
 void SdlWindow::RefreshSize() {
     SDL_GL_GetDrawableSize(window_, &width_, &height_);
+    DisplayMetrics metrics;
+    metrics.width = width_;
+    metrics.height = height_;
+    float diagonalDpi = 0;
+    // Drivers without a density (offscreen, some X servers) keep the default.
+    if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(window_), &diagonalDpi, nullptr, nullptr) ==
+            0 &&
+        diagonalDpi > 0) {
+        metrics.dpi = diagonalDpi;
+    }
+    DisplayMetrics::SetCurrent(metrics);
 }
 
 bool SdlWindow::PollEvents() {

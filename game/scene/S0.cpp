@@ -1,9 +1,11 @@
 // The boot scene's component.
 #include "game/scene/S0.h"
 
+#include "Framework/Analytics/AnalyticsManager.h"
 #include "Framework/Core/Mgr.h"
 #include "engine/core/Time.h"
 #include "game/scene/Boot.h"
+#include "game/services/GameAnalyticsFacts.h"
 #include "game/services/GameServices.h"
 
 void S0::Awake() {
@@ -14,5 +16,6 @@ void S0::Start() {
     // The all-ready step outlives this component (the world scene replaces the boot scene), so it
     // is a free function rather than a member.
     Mgr::inst().Init(&Boot::OnManagersReady);
+    if (Mgr::analyMgr) Mgr::analyMgr->SetPlayerFacts(GameAnalyticsFacts::Make());
     GameServices::StartAll();
 }

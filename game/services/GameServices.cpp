@@ -1,10 +1,13 @@
 // Start-up of the outside SDKs.
 #include "game/services/GameServices.h"
 
+#include "Framework/AD/SimulatedADHandler.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "game/data/Const.h"
+#include "game/services/GameADManager.h"
 #include "game/services/LocalSdks.h"
 
 namespace {
@@ -14,6 +17,7 @@ struct Adapters {
     std::unique_ptr<IAttributionSdk> attribution = std::make_unique<LocalAttributionSdk>();
     std::unique_ptr<IAdMediationSdk> adMediation = std::make_unique<LocalAdMediationSdk>();
     std::unique_ptr<IAnalyticsSdk> analytics = std::make_unique<LocalAnalyticsSdk>();
+    std::unique_ptr<GameADManager> ads;
 };
 
 Adapters& A() {
@@ -59,6 +63,23 @@ void GameServices::SetAdMediation(std::unique_ptr<IAdMediationSdk> sdk) {
 }
 void GameServices::SetAnalytics(std::unique_ptr<IAnalyticsSdk> sdk) {
     A().analytics = std::move(sdk);
+}
+
+GameADManager* GameServices::ads() {
+    return A().ads.get();
+}
+
+Kestrel::SimulatedADHandler& GameServices::UseSimulatedAds(
+    const Kestrel::SimulatedAdConfig& config) {
+    A().ads.reset();
+    engine::SceneObject* host = engine::SceneObject::Create("SimulatedAds");
+    engine::DontDestroyOnLoad(host);
+    auto* handler = host->AddComponent<Kestrel::SimulatedADHandler>();
+    handler->Configure(config);
+    A().ads =
+        std::make_unique<GameADManager>(handler, "dev-rewarded", "dev-interstitial", "dev-banner");
+    A().ads->Init();
+    return *handler;
 }
 
 void GameServices::Reset() {
