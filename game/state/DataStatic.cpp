@@ -10,6 +10,7 @@
 #include "engine/core/Time.h"
 #include "game/economy/WorldModel.h"
 #include "game/tasks/TaskModel.h"
+#include "game/tasks/TutorialModel.h"
 
 namespace {
 // The one callback object of OnUpdate, so that it compares equal to itself when removed.
@@ -60,6 +61,8 @@ void DataStatic::Init() {
     using Kestrel::SaveManager;
     IGameRecords& records = RequireRecords("Init");
     playerInfo = SaveManager::Load<PlayerInfo>();
+    tutorialInfo = std::make_shared<TutorialInfo>(SaveManager::Load<TutorialInfo>());
+    tutorial = TutorialModel::GetTutorial(tutorialInfo);
     playerRecordInfo = SaveManager::Load<PlayerRecordInfo>();
     IGameRecords::Shop loadedShop = records.LoadShop();
     shopInfo = std::move(loadedShop.info);

@@ -69,8 +69,8 @@ TEST(HeadlessRunTest, FirstRunStoresTheDefaultsAndASecondRunReadsThemBack) {
 
     const Outcome list = Shell(SaveTool(dir.path(), "list"));
     ASSERT_EQ(list.status, 0);
-    for (const char* record :
-         {"PlayerInfo", "PlayerRecordInfo", "RecordInfo", "ShopInfo", "WorldInfo1", "WorldInfo2"}) {
+    for (const char* record : {"PlayerInfo", "PlayerRecordInfo", "RecordInfo", "ShopInfo",
+                               "TutorialInfo", "WorldInfo1", "WorldInfo2"}) {
         EXPECT_NE(list.out.find(record), std::string::npos) << record << " missing:\n" << list.out;
     }
     const auto player = nlohmann::json::parse(Shell(SaveTool(dir.path(), "show PlayerInfo")).out);
