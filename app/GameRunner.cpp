@@ -7,6 +7,7 @@
 #include <csignal>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <thread>
 
 #include "app/StallWatch.h"
@@ -21,6 +22,7 @@
 #include "engine/io/Paths.h"
 #include "engine/render/GlRenderDevice.h"
 #include "engine/render/NullRenderDevice.h"
+#include "engine/render/SceneRenderer.h"
 #include "engine/render/SdlWindow.h"
 
 namespace {
@@ -90,9 +92,43 @@ bool Boot(const GameHooks& hooks) {
     }
 }
 
+// The "render" field of the summary: what the last frame drew and what submitting it cost.
+nlohmann::json RenderSummary(const engine::RenderDevice& device) {
+    const engine::RenderStats& st = device.stats();
+    return {{"device", device.Name()},
+            {"draw_calls", st.drawCalls},
+            {"triangles", st.triangles},
+            {"submit_ms", std::round(st.submitMilliseconds * 1000.0) / 1000.0}};
+}
+
+// A headless screenshot is drawn through a real OpenGL context on SDL's offscreen driver; the
+// run fails at once when none can be made, rather than writing a blank image at the end.
+struct OffscreenGl {
+    std::unique_ptr<engine::SdlWindow> window;
+    std::unique_ptr<engine::GlRenderDevice> device;
+};
+
+std::optional<OffscreenGl> OpenOffscreenGl(const std::string& file) {
+    OffscreenGl gl;
+    try {
+        gl.window =
+            std::make_unique<engine::SdlWindow>("Solemill", kPortraitWidth, kPortraitHeight, true);
+        gl.device = std::make_unique<engine::GlRenderDevice>();
+    } catch (const std::exception& e) {
+        engine::Application::Fail("Screenshot " + file +
+                                  ": no OpenGL context could be made without a display (" +
+                                  e.what() + ")");
+        return std::nullopt;
+    }
+    return gl;
+}
+
 int RunHeadless(const CommandLineOptions& o, const GameHooks& hooks) {
     engine::NullRenderDevice device;
+    std::optional<OffscreenGl> gl;
+    if (o.screenshot) gl = OpenOffscreenGl(*o.screenshot);
     engine::RenderDevice::SetCurrent(&device);
+    const engine::RenderDevice* lastDrawn = &device;
     const auto seconds = o.seconds ? o.seconds : std::optional<double>(kDefaultHeadlessSeconds);
     const float delta = static_cast<float>(kFrameDelta * o.speed);
     engine::Time::SetMaximumDeltaTime(std::max(delta, engine::Time::maximumDeltaTime()));
@@ -102,18 +138,25 @@ int RunHeadless(const CommandLineOptions& o, const GameHooks& hooks) {
             engine::AsyncFileRead::WaitForPending();
             engine::Keyboard::BeginFrame();
             engine::Engine::Tick(delta);
-            device.BeginFrame(kPortraitWidth, kPortraitHeight, kClearColor);
-            device.EndFrame();
+            engine::SceneRenderer::RenderFrame(device, kPortraitWidth, kPortraitHeight,
+                                               kClearColor);
             stall.Check(delta);
+        }
+        // The last frame once more, through OpenGL, for the picture.
+        if (gl && !engine::Application::failure()) {
+            engine::SceneRenderer::RenderFrame(*gl->device, kPortraitWidth, kPortraitHeight,
+                                               kClearColor);
+            lastDrawn = gl->device.get();
         }
     }
     engine::Application::NotifyQuit();
-    if (o.screenshot) WriteScreenshot(device, *o.screenshot);
+    if (gl && lastDrawn == gl->device.get()) WriteScreenshot(*gl->device, *o.screenshot);
 
     nlohmann::json summary;
     if (hooks.summarize) hooks.summarize(summary);
     summary["game_seconds"] = std::round(engine::Time::time() * 1000.0) / 1000.0;
     summary["frames"] = engine::Time::frameCount();
+    summary["render"] = RenderSummary(*lastDrawn);
     if (const auto& failure = engine::Application::failure()) summary["error"] = *failure;
     if (g_stopSignal != 0) summary["stopped_by_signal"] = static_cast<int>(g_stopSignal);
     std::cout << summary.dump() << std::endl;
@@ -130,7 +173,14 @@ int RunWindow(const CommandLineOptions& o, const GameHooks& hooks) {
         engine::Log::Error("Run with --headless on a machine without a display.");
         return 1;
     }
-    engine::GlRenderDevice device;
+    std::unique_ptr<engine::GlRenderDevice> devicePtr;
+    try {
+        devicePtr = std::make_unique<engine::GlRenderDevice>();
+    } catch (const std::exception& e) {
+        engine::Log::Error(e.what());
+        return 1;
+    }
+    engine::GlRenderDevice& device = *devicePtr;
     engine::RenderDevice::SetCurrent(&device);
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
@@ -140,8 +190,8 @@ int RunWindow(const CommandLineOptions& o, const GameHooks& hooks) {
             const float delta = std::chrono::duration<float>(start - last).count();
             last = start;
             engine::Engine::Tick(delta);
-            device.BeginFrame(window->width(), window->height(), kClearColor);
-            device.EndFrame();
+            engine::SceneRenderer::RenderFrame(device, window->width(), window->height(),
+                                               kClearColor);
             window->SwapBuffers();
             // Hidden windows draw nothing anyone sees: idle at a few frames per second.
             const int fps = engine::Application::isVisible() ? engine::Time::targetFrameRate() : 10;

@@ -9,6 +9,11 @@
 #include "engine/physics/Layers.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/pool/SpawnPool.h"
+#include "engine/render/Camera.h"
+#include "engine/render/DirectionalLight.h"
+#include "engine/render/MeshModel.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/TextMesh.h"
 #include "engine/spline/PathFollower.h"
 #include "engine/spline/SplinePathComponent.h"
 
@@ -42,6 +47,11 @@ void ReadCollider(Collider& c, const json& f) {
 }  // namespace
 
 void RegisterEngineContentTypes() {
+    Camera::RegisterContentType();
+    DirectionalLight::RegisterContentType();
+    MeshRenderer::RegisterContentType();
+    MeshModel::RegisterContentType();
+    TextMesh::RegisterContentType();
     ComponentRegistry::Register<BoxCollider>("BoxCollider",
                                              [](BoxCollider& c, const json& f, ContentContext&) {
                                                  ReadCollider(c, f);

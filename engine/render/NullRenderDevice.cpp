@@ -4,12 +4,6 @@
 
 namespace engine {
 
-void NullRenderDevice::BeginFrame(int width, int height, const glm::vec4& clearColor) {
-    width_ = width;
-    height_ = height;
-    clear_ = clearColor;
-}
-
 bool NullRenderDevice::ReadPixels(int& width, int& height, std::vector<unsigned char>& rgba) {
     width = width_;
     height = height_;

@@ -8,6 +8,7 @@
 #include "engine/core/DisplayMetrics.h"
 #include "engine/input/Keyboard.h"
 #include "engine/input/Pointer.h"
+#include "engine/render/LeakCheckPause.h"
 
 namespace engine {
 namespace {
@@ -62,29 +63,39 @@ PointerPhase FingerPhase(Uint32 type) {
 
 }  // namespace
 
-SdlWindow::SdlWindow(const std::string& title, int width, int height) {
+SdlWindow::SdlWindow(const std::string& title, int width, int height, bool hidden) {
+    const LeakCheckPause pause;
+    if (hidden && !SDL_getenv("SDL_VIDEODRIVER")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         throw std::runtime_error(std::string("Cannot start SDL video: ") + SDL_GetError());
     }
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
-    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-    window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
-                               height,
-                               SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    if (!window_) {
-        const std::string error = SDL_GetError();
-        SDL_Quit();
-        throw std::runtime_error("Cannot open the game window: " + error);
-    }
-    context_ = SDL_GL_CreateContext(window_);
-    if (!context_) {
-        const std::string error = SDL_GetError();
+    const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI |
+                         (hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE);
+    std::string error;
+    for (const int samples : {4, 0}) {
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+        SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+        SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+        SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+        SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 0 ? 1 : 0);
+        SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples);
+        window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                   width, height, flags);
+        if (!window_) {
+            error = std::string("Cannot open the game window: ") + SDL_GetError();
+            continue;
+        }
+        context_ = SDL_GL_CreateContext(window_);
+        if (context_) break;
+        error = std::string("Cannot create an OpenGL 3.3 core context: ") + SDL_GetError();
         SDL_DestroyWindow(window_);
+        window_ = nullptr;
+    }
+    if (!context_) {
         SDL_Quit();
-        throw std::runtime_error("Cannot create an OpenGL 3.3 core context: " + error);
+        throw std::runtime_error(error);
     }
     SDL_GL_MakeCurrent(window_, context_);
     // The frame loop paces itself to the target frame rate.
@@ -93,6 +104,7 @@ SdlWindow::SdlWindow(const std::string& title, int width, int height) {
 }
 
 SdlWindow::~SdlWindow() {
+    const LeakCheckPause pause;
     if (context_) SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context_));
     if (window_) SDL_DestroyWindow(window_);
     SDL_Quit();

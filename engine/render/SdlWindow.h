@@ -14,8 +14,11 @@ namespace engine {
 
 class SdlWindow {
 public:
-    // Opens the window; throws std::runtime_error with SDL's message if it cannot.
-    SdlWindow(const std::string& title, int width, int height);
+    // Opens the window; throws std::runtime_error with SDL's message if it cannot. A `hidden`
+    // window is never shown: with SDL's offscreen video driver (chosen unless SDL_VIDEODRIVER
+    // names another) it needs no display, for headless screenshots. Asks for 4x multisampling
+    // and a stencil buffer, and goes without multisampling where it cannot be had.
+    SdlWindow(const std::string& title, int width, int height, bool hidden = false);
     ~SdlWindow();
     SdlWindow(const SdlWindow&) = delete;
     SdlWindow& operator=(const SdlWindow&) = delete;
