@@ -8,7 +8,6 @@
 #include "game/data/DicStatic.h"
 #include "game/economy/StringUtils.h"
 #include "game/economy/WorldModel.h"
-#include "game/state/DataStatic.h"
 
 namespace {
 template <class Array>
@@ -138,8 +137,13 @@ float BaseAreaModel::GetSalaryProgress() const {
     return std::clamp(progress, 0.0f, 1.0f);
 }
 
+WorldModel& BaseAreaModel::World() const {
+    if (!world_) throw std::logic_error("area " + std::to_string(ID) + " belongs to no world");
+    return *world_;
+}
+
 bool BaseAreaModel::ChackCanUnlock() const {
-    return DataStatic::CurrentWorld().IsEnough(static_cast<double>(Data.unlockcost()));
+    return World().IsEnough(static_cast<double>(Data.unlockcost()));
 }
 
 int BaseAreaModel::LastTimeLevel() const {
@@ -158,29 +162,49 @@ bool BaseAreaModel::IsSalaryMax() const {
     return Info.SalaryLV >= LastSalaryLevel();
 }
 
-bool BaseAreaModel::CanUpTime() const {
-    return DataStatic::CurrentWorld().IsEnough(UpTimeCoat()) && !IsTimeMax();
+bool BaseAreaModel::CanUpTime() {
+    return PurchaseTimeLV(PurchaseStep::Ask).allowed;
 }
 
-bool BaseAreaModel::CanUpSalary() const {
-    return DataStatic::CurrentWorld().IsEnough(UpSalaryCoat()) && !IsSalaryMax();
+bool BaseAreaModel::CanUpSalary() {
+    return PurchaseSalaryLV(PurchaseStep::Ask).allowed;
 }
 
-void BaseAreaModel::AddTimeLV() {
-    if (IsTimeMax()) return;
-    DataStatic::CurrentWorld().SetCoin(-UpTimeCoat());
+Purchase BaseAreaModel::PurchaseTimeLV(PurchaseStep step) {
+    const bool capped = IsTimeMax();
+    Purchase answer{.cost = UpTimeCoat()};
+    answer.allowed = !capped && World().IsEnough(answer.cost);
+    if (!answer.CarriesOut(step, capped)) return answer;
+    World().SetCoin(-answer.cost);
     Info.TimeLV += 1;
     // A locked area has no evolution step to reach; only unlocked areas evolve by time levels.
     if (Info.Rank >= 1 && Info.TimeLV >= NextTimeLV()) Advance();
     EvtDispatcher::Trigger(Events::OnAreaTimeUp, {ID});
+    answer.done = true;
+    return answer;
 }
 
-void BaseAreaModel::AddSalaryLV() {
-    if (IsSalaryMax()) return;
-    DataStatic::CurrentWorld().SetCoin(-UpSalaryCoat());
+Purchase BaseAreaModel::PurchaseSalaryLV(PurchaseStep step) {
+    const bool capped = IsSalaryMax();
+    Purchase answer{.cost = UpSalaryCoat()};
+    answer.allowed = !capped && World().IsEnough(answer.cost);
+    if (!answer.CarriesOut(step, capped)) return answer;
+    World().SetCoin(-answer.cost);
     Info.SalaryLV += 1;
     GetSalaryIndex();
     EvtDispatcher::Trigger(Events::OnAreaSalaryUp, {ID});
+    answer.done = true;
+    return answer;
+}
+
+Purchase BaseAreaModel::PurchaseUnlock(PurchaseStep step) {
+    const bool capped = IsUnlock();
+    Purchase answer;
+    answer.allowed = !capped && ChackCanUnlock();
+    if (!answer.CarriesOut(step, capped)) return answer;
+    Advance();
+    answer.done = true;
+    return answer;
 }
 
 void BaseAreaModel::Advance() {

@@ -6,6 +6,9 @@
 
 #include "Framework/Protos/AreaData.pb.h"
 #include "game/economy/BaseAreaInfo.h"
+#include "game/economy/Purchase.h"
+
+class WorldModel;
 
 class BaseAreaModel {
 public:
@@ -64,26 +67,39 @@ public:
     // Progress of the salary level within the current salary step, 0..1.
     virtual float GetSalaryProgress() const;
 
-    // Whether the current world holds the unlock balance.
+    // The world whose coins this area spends; set by the world that builds it. Throws
+    // std::logic_error while none is set.
+    void SetWorld(WorldModel& world) { world_ = &world; }
+    WorldModel& World() const;
+
+    // The three purchases of an area, each answering and doing from one function:
+    // a time level (cost UpTimeCoat, capped at the last view level; reaching the next evolution
+    // raises the rank first: OnRankAdd, then OnAreaTimeUp), a salary level (cost UpSalaryCoat,
+    // capped at the last evolution level; OnAreaSalaryUp) and the unlock (needs UnlockCost
+    // held, takes nothing, capped once unlocked; OnRankAdd).
+    Purchase PurchaseTimeLV(PurchaseStep step);
+    Purchase PurchaseSalaryLV(PurchaseStep step);
+    Purchase PurchaseUnlock(PurchaseStep step);
+
+    // Whether the world holds the unlock balance.
     virtual bool ChackCanUnlock() const;
     virtual bool IsUnlock() const { return Info.Rank != 0; }
     bool IsRankMax() const { return Info.Rank >= MaxRank(); }
     bool IsTimeMax() const;
     bool IsSalaryMax() const;
-    virtual bool CanUpTime() const;
-    virtual bool CanUpSalary() const;
+    // PurchaseTimeLV(Ask) and PurchaseSalaryLV(Ask).
+    virtual bool CanUpTime();
+    virtual bool CanUpSalary();
 
-    // Buys one time level from the current world without testing the balance; raises the rank
-    // when the level reaches the next evolution, then raises OnAreaTimeUp. Nothing at the
-    // maximum.
-    void AddTimeLV();
-    // Buys one salary level from the current world without testing the balance, then raises
-    // OnAreaSalaryUp. Nothing at the maximum.
-    void AddSalaryLV();
+    // PurchaseTimeLV(Spend): buys without testing the balance; nothing at the maximum.
+    void AddTimeLV() { PurchaseTimeLV(PurchaseStep::Spend); }
+    // PurchaseSalaryLV(Spend): buys without testing the balance; nothing at the maximum.
+    void AddSalaryLV() { PurchaseSalaryLV(PurchaseStep::Spend); }
     // Raises the rank by one (from 0 this is the unlock) and raises OnRankAdd; nothing at 3.
     virtual void Advance();
 
 private:
+    WorldModel* world_ = nullptr;
     int LastTimeLevel() const;
     int LastSalaryLevel() const;
 };

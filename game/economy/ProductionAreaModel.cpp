@@ -6,7 +6,6 @@
 
 #include "Framework/Events/EvtDispatcher.h"
 #include "game/economy/WorldModel.h"
-#include "game/state/DataStatic.h"
 
 int ProductionAreaModel::CheckedIndex(int index) const {
     if (index < 0 || index >= AllTreeNum()) {
@@ -31,12 +30,22 @@ int ProductionAreaModel::GetTreeNum(int state) const {
     return static_cast<int>(std::count(Info.TreeInfos.begin(), Info.TreeInfos.end(), state));
 }
 
-void ProductionAreaModel::Unlock() {
-    if (Info.IsUnlock) return;
+WorldModel& ProductionAreaModel::World() const {
+    if (!world_) throw std::logic_error("plot " + std::to_string(ID) + " belongs to no world");
+    return *world_;
+}
+
+Purchase ProductionAreaModel::PurchaseUnlock(PurchaseStep step) {
+    const bool capped = Info.IsUnlock;
+    Purchase answer;
+    answer.allowed = !capped && CanUnlock();
+    if (!answer.CarriesOut(step, capped)) return answer;
     Info.IsUnlock = true;
     EvtDispatcher::Trigger(Events::OnProductionAreaUnlock, {ID});
+    answer.done = true;
+    return answer;
 }
 
 bool ProductionAreaModel::CanUnlock() const {
-    return DataStatic::CurrentWorld().IsEnough(std::trunc(UnlockPrice));
+    return World().IsEnough(std::trunc(UnlockPrice));
 }

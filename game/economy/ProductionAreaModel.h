@@ -4,6 +4,9 @@
 #include <string>
 
 #include "game/economy/ProductionAreaInfo.h"
+#include "game/economy/Purchase.h"
+
+class WorldModel;
 
 class ProductionAreaModel {
 public:
@@ -29,11 +32,21 @@ public:
     int GrowNum() const { return GetTreeNum(2); }
     int AllTreeNum() const { return static_cast<int>(Info.TreeInfos.size()); }
 
-    // Unlocks once and raises OnProductionAreaUnlock with the plot number; takes no coins.
-    void Unlock();
-    // Whether the current world holds the price, its fraction dropped.
+    // The world whose balance the unlock needs; set by the world that builds it. Throws
+    // std::logic_error while none is set.
+    void SetWorld(WorldModel& world) { world_ = &world; }
+    WorldModel& World() const;
+
+    // The unlock, answering and doing from one function: allowed while locked when the world
+    // holds UnlockPrice with its fraction dropped; takes no coins; raises
+    // OnProductionAreaUnlock with the plot number.
+    Purchase PurchaseUnlock(PurchaseStep step);
+    // The Spend step: unlocks once, whatever the balance.
+    void Unlock() { PurchaseUnlock(PurchaseStep::Spend); }
+    // The balance test alone (true even once unlocked, as the panels read it).
     virtual bool CanUnlock() const;
 
 private:
+    WorldModel* world_ = nullptr;
     int CheckedIndex(int index) const;
 };

@@ -7,7 +7,6 @@
 #include "game/data/DicStatic.h"
 #include "game/economy/StringUtils.h"
 #include "game/economy/WorldModel.h"
-#include "game/state/DataStatic.h"
 
 WorkerModel::WorkerModel(WorkerInfo& info, int id)
     : Id(id),
@@ -71,26 +70,48 @@ bool WorkerModel::IsNumMax() const {
     return workerInfo.Num >= MaxNum();
 }
 
-bool WorkerModel::CanUpSalary() const {
-    if (IsSalaryMax()) return false;
-    return DataStatic::CurrentWorld().Coin() >= std::trunc(UpSalaryCoat());
+WorldModel& WorkerModel::World() const {
+    if (!world_) {
+        throw std::logic_error("worker group " + std::to_string(Id) + " belongs to no world");
+    }
+    return *world_;
 }
 
-bool WorkerModel::CanUpNum() const {
-    if (IsNumMax()) return false;
-    return DataStatic::CurrentWorld().Coin() >= std::trunc(UpNumCoat());
+bool WorkerModel::CanUpSalary() {
+    return PurchaseSalaryLV(PurchaseStep::Ask).allowed;
 }
 
-void WorkerModel::AddSalaryLV() {
-    if (IsSalaryMax()) return;
-    DataStatic::CurrentWorld().SetCoin(-UpSalaryCoat());
+bool WorkerModel::CanUpNum() {
+    return PurchaseNumberLV(PurchaseStep::Ask).allowed;
+}
+
+Purchase WorkerModel::PurchaseSalaryLV(PurchaseStep step) {
+    const bool capped = IsSalaryMax();
+    Purchase answer;
+    // The price is read only below the last row, which has no next level to price.
+    if (!capped) {
+        answer.cost = UpSalaryCoat();
+        answer.allowed = World().Coin() >= std::trunc(answer.cost);
+    }
+    if (!answer.CarriesOut(step, capped)) return answer;
+    World().SetCoin(-answer.cost);
     workerInfo.LV += 1;
     EvtDispatcher::Trigger(Events::OnWorkerLVUp, {Id});
+    answer.done = true;
+    return answer;
 }
 
-void WorkerModel::AddNumberLV() {
-    if (IsNumMax()) return;
-    DataStatic::CurrentWorld().SetCoin(-UpNumCoat());
+Purchase WorkerModel::PurchaseNumberLV(PurchaseStep step) {
+    const bool capped = IsNumMax();
+    Purchase answer;
+    if (!capped) {
+        answer.cost = UpNumCoat();
+        answer.allowed = World().Coin() >= std::trunc(answer.cost);
+    }
+    if (!answer.CarriesOut(step, capped)) return answer;
+    World().SetCoin(-answer.cost);
     workerInfo.Num += 1;
     EvtDispatcher::Trigger(Events::OnWorkerAdd, {Id, workerInfo.Num - 1});
+    answer.done = true;
+    return answer;
 }

@@ -6,7 +6,10 @@
 
 #include "Framework/Protos/WorkerLvData.pb.h"
 #include "Framework/Protos/WorkerNumData.pb.h"
+#include "game/economy/Purchase.h"
 #include "game/economy/WorkerInfo.h"
+
+class WorldModel;
 
 class WorkerModel {
 public:
@@ -40,17 +43,28 @@ public:
 
     bool IsSalaryMax() const;
     bool IsNumMax() const;
-    // The balance holds the price with its fraction dropped, and the maximum is not reached.
-    virtual bool CanUpSalary() const;
-    virtual bool CanUpNum() const;
 
-    // Buys a level from the current world (no balance test), raises OnWorkerLVUp with Id.
-    void AddSalaryLV();
-    // Buys a worker from the current world (no balance test), raises OnWorkerAdd with Id and
-    // the new worker's zero-based index.
-    void AddNumberLV();
+    // The world whose coins the group spends; set by the world that builds it. Throws
+    // std::logic_error while none is set.
+    void SetWorld(WorldModel& world) { world_ = &world; }
+    WorldModel& World() const;
+
+    // The two purchases of a group, each answering and doing from one function. Allowed when
+    // the maximum is not reached and the balance holds the price with its fraction dropped;
+    // carrying out spends the whole price. A level raises OnWorkerLVUp with Id; a worker raises
+    // OnWorkerAdd with Id and the new worker's zero-based index.
+    Purchase PurchaseSalaryLV(PurchaseStep step);
+    Purchase PurchaseNumberLV(PurchaseStep step);
+
+    // The Ask answers of the purchases.
+    virtual bool CanUpSalary();
+    virtual bool CanUpNum();
+    // The Spend steps: no balance test; nothing at the maximum.
+    void AddSalaryLV() { PurchaseSalaryLV(PurchaseStep::Spend); }
+    void AddNumberLV() { PurchaseNumberLV(PurchaseStep::Spend); }
 
 private:
+    WorldModel* world_ = nullptr;
     const WorkerLvData& LvRow() const;
     const WorkerNumData& NumRow() const;
 };

@@ -13,9 +13,15 @@ WorldModel::WorldModel(std::shared_ptr<WorldInfo> info, int worldID)
 
 void WorldModel::Build() {
     InitFactorys();
-    for (const auto& area : Areas) area->SetWorldID(WorldID);
+    for (const auto& area : Areas) {
+        area->SetWorld(*this);
+        area->SetWorldID(WorldID);
+    }
+    for (const auto& plot : productionAreasModels) plot->SetWorld(*this);
     SpiralWorker = std::make_unique<WorkerModel>(Info.SpiralWorker, 1);
     RepairWorker = std::make_unique<WorkerModel>(Info.RepairWorker, 2);
+    SpiralWorker->SetWorld(*this);
+    RepairWorker->SetWorld(*this);
     orderModel = std::make_unique<OrderModel>(Info.orderInfo);
     InitGroup();
 }

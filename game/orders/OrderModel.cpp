@@ -120,10 +120,16 @@ void OrderModel::OrderFinish() {
     EvtDispatcher::Trigger(Events::OnOrderStateChange);
 }
 
-void OrderModel::OrderGetReward() {
+Purchase OrderModel::PurchaseClaim(PurchaseStep step) {
+    Purchase answer;
+    answer.allowed = Info.orderItem && Info.orderItem->OrderState == OrderState::Completion;
+    // Nothing caps a claim: called without its test (OrderGetReward) it runs in any state.
+    if (!answer.CarriesOut(step, false)) return answer;
     Sleep();
     EvtDispatcher::Trigger(Events::OnOrderGetReward);
     EvtDispatcher::Trigger(Events::OnOrderStateChange);
+    answer.done = true;
+    return answer;
 }
 
 void OrderModel::Sleep() {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Framework/Protos/OrderData.pb.h"
+#include "game/economy/Purchase.h"
 #include "game/economy/ResourcesType.h"
 #include "game/economy/ShelfModel.h"
 #include "game/orders/OrderInfo.h"
@@ -46,8 +47,13 @@ public:
     // The running order is loaded: state Completion; OnOrderFinish, then OnOrderStateChange.
     // Ignored (and logged) when no order runs.
     void OrderFinish();
-    // The reward was claimed: the cooldown starts; OnOrderGetReward, then OnOrderStateChange.
-    void OrderGetReward();
+    // The claim, answering and doing from one function: allowed while the order waits for its
+    // claim (state Completion); takes no coins (the order panel pays RewardCoinNum through its
+    // coin animation before claiming). Carrying out starts the cooldown: OnOrderStateChange,
+    // OnOrderGetReward, OnOrderStateChange. Spend claims whatever the state.
+    Purchase PurchaseClaim(PurchaseStep step);
+    // The reward was claimed: PurchaseClaim(Spend).
+    void OrderGetReward() { PurchaseClaim(PurchaseStep::Spend); }
     // Forgets the running order and the offers, raises OnOrderStateChange and starts a cooldown
     // of kSleepSeconds on the buff manager.
     void Sleep();

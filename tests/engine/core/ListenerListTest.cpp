@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -44,6 +45,10 @@ struct Case {
     const char* oldestFirst[2];
     const char* newestFirst[2];
 };
+
+void PrintTo(const Case& c, std::ostream* os) {
+    *os << c.name;
+}
 
 template <ListenerOrder Order>
 std::vector<std::string> DispatchTwice(Change change) {

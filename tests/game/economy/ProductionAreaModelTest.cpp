@@ -52,6 +52,7 @@ TEST_F(ProductionAreaModelTest, UnlockNeedsTheWholePriceInHandAndTakesNothing) {
 TEST_F(ProductionAreaModelTest, FractionOfThePriceIsDropped) {
     ProductionAreaInfo info;
     ProductionAreaModel plot(info, 3, 1000.75);
+    plot.SetWorld(world());
     world().Info.Coin = 1000;
     EXPECT_TRUE(plot.CanUnlock());
 }
