@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/content/ComponentRegistry.h"
+#include "game/camera/CameraFollow.h"
 #include "game/floor/BaseObj.h"
 #include "game/scene/S0.h"
 #include "game/scene/S1.h"
@@ -44,4 +45,5 @@ void RegisterGameComponents() {
     ComponentRegistry::Register<S2>("S2");
     ComponentRegistry::Register<S3>("S3");
     ComponentRegistry::Register<BaseObj>("BaseObj", &ReadBaseObj);
+    CameraFollow::RegisterContentType();
 }

@@ -8,6 +8,7 @@
 
 #include "engine/content/ComponentRegistry.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
 
 namespace engine {
 
@@ -98,6 +99,8 @@ void TouchCameraController::OnMove(std::size_t index, const glm::vec2& to) {
 
 ScreenRay TouchCameraController::RayAt(const glm::vec2& screen) const {
     if (raySource_) return raySource_(screen);
+    // A camera on the same object is what the player sees: its rays are the ones to follow.
+    if (const Camera* cam = GetComponent<Camera>()) return cam->ScreenPointToRay(screen);
     return PerspectiveRay(transform(), fieldOfView, screenSize, screen);
 }
 
@@ -106,6 +109,10 @@ std::optional<glm::vec3> TouchCameraController::ScreenToGround(const glm::vec2& 
 }
 
 std::optional<glm::vec3> TouchCameraController::FocusPoint() const {
+    if (const Camera* cam = GetComponent<Camera>()) {
+        const Rect r = cam->PixelRect();
+        return ScreenToGround({r.x + r.w * 0.5f, r.y + r.h * 0.5f});
+    }
     return ScreenToGround(screenSize * 0.5f);
 }
 

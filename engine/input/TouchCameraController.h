@@ -4,9 +4,10 @@
 // never turns it) and moves only its position. The ground is the plane y = 0. Screen pixels map
 // to the ground by a perspective model: a vertical field of view `fieldOfView` over a screen of
 // `screenSize` pixels, from the transform's position and axes; SetRaySource plugs in another
-// camera's screen-to-ray instead. Zoom is the camera's height above the ground (position.y),
-// kept within [minHeight, maxHeight]; the centre of the view (the ground point on the ray through
-// the screen centre) is kept inside the rectangle [boundsMin, boundsMax] of ground (x, z).
+// camera's screen-to-ray instead, and a Camera component on the same object is used when present.
+// Zoom is the camera's height above the ground (position.y), kept within [minHeight, maxHeight];
+// the centre of the view (the ground point on the ray through the screen centre) is kept inside the
+// rectangle [boundsMin, boundsMax] of ground (x, z).
 //
 // Pointer input arrives in FramePhase::Input; the wheel is read in Update. One finger (or the
 // mouse) drags the ground under it; two fingers pinch to zoom about their midpoint and pan with

@@ -9,6 +9,7 @@
 #include <array>
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -146,6 +147,30 @@ TEST(HeadlessRunTest, AScreenshotThatCannotBeWrittenFailsTheRunNamingTheFile) {
     EXPECT_EQ(run.status, 1);
     EXPECT_NE(LastLine(run.out)["error"].get<std::string>().find(target), std::string::npos)
         << run.out;
+}
+
+TEST(HeadlessRunTest, AScreenshotWithoutAnyOpenGlContextFailsInsteadOfWritingABlankImage) {
+    TempDir dir("screenshot-nogl");
+    const std::string target = (dir / "shot.png").string();
+    const Outcome run = Shell("SDL_VIDEODRIVER=no-such-driver " +
+                              Game("--headless --seconds 1 --screenshot " + target +
+                                   " --data-dir " + dir.path().string()));
+    EXPECT_EQ(run.status, 1);
+    const auto summary = LastLine(run.out);
+    EXPECT_NE(summary["error"].get<std::string>().find("no OpenGL context"), std::string::npos)
+        << run.out;
+    EXPECT_FALSE(std::filesystem::exists(target));
+}
+
+TEST(HeadlessRunTest, TheSummaryReportsWhatTheLastFrameDrew) {
+    TempDir dir("render-summary");
+    const Outcome run = Shell(Game("--headless --seconds 3 --data-dir " + dir.path().string()));
+    ASSERT_EQ(run.status, 0) << run.out;
+    const auto render = LastLine(run.out)["render"];
+    EXPECT_EQ(render["device"], "null");
+    EXPECT_GE(render["draw_calls"].get<long>(), 0);
+    EXPECT_GE(render["triangles"].get<long>(), 0);
+    EXPECT_GE(render["submit_ms"].get<double>(), 0.0);
 }
 
 TEST(HeadlessRunTest, StopSignalsEndTheRunThroughItsQuitAndSaveTheGame) {
