@@ -336,6 +336,7 @@ void GlRenderDevice::OnBatch(const DrawList& list, const DrawBatch& batch) {
     glActiveTexture(GL_TEXTURE0);
     TextureHandle tex = mat.GetTexture("_MainTex");
     if (!tex && blob) tex = TextureStore::Get().SoftSpot();
+    if (!tex && mat.shader() == "Conveyor") tex = TextureStore::Get().BeltStripes();
     glBindTexture(GL_TEXTURE_2D, TextureFor(tex));
 
     instances_.clear();

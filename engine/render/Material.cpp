@@ -104,11 +104,18 @@ TextureHandle Material::GetTexture(const std::string& name) const {
     }
     return {};
 }
-glm::vec2 Material::GetTextureOffset(const std::string& name) const {
+glm::vec2 Material::GetTextureOffset(const std::string& name, const glm::vec2& fallback) const {
     for (const Property& p : properties_) {
         if (p.name == name && p.kind == Kind::TextureOffset) return glm::vec2(p.value);
     }
-    return glm::vec2(0.0f);
+    return fallback;
+}
+
+bool Material::HasFloat(const std::string& name) const {
+    for (const Property& p : properties_) {
+        if (p.name == name && (p.kind == Kind::Float || p.kind == Kind::Int)) return true;
+    }
+    return false;
 }
 
 bool Material::IsInstanceProperty(const std::string& shader, const std::string& name) {

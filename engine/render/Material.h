@@ -47,8 +47,10 @@ public:
     glm::vec4 GetVector(const std::string& name, const glm::vec4& fallback = {}) const;
     glm::vec4 GetColor(const std::string& name, const glm::vec4& fallback = glm::vec4(1)) const;
     TextureHandle GetTexture(const std::string& name) const;
-    glm::vec2 GetTextureOffset(const std::string& name) const;
+    glm::vec2 GetTextureOffset(const std::string& name,
+                               const glm::vec2& fallback = glm::vec2(0.0f)) const;
     bool HasProperty(const std::string& name) const { return Find(name) != nullptr; }
+    bool HasFloat(const std::string& name) const;
 
     const std::vector<Property>& properties() const { return properties_; }
 

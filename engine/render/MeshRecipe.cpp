@@ -83,6 +83,10 @@ MeshData MeshRecipe::Shape(const json& s) {
     const glm::mat4 place = glm::translate(glm::mat4(1.0f), Vec3(s, "position", glm::vec3(0))) *
                             glm::mat4_cast(Transform::Euler(Vec3(s, "rotation", glm::vec3(0)))) *
                             glm::scale(glm::mat4(1.0f), Vec3(s, "scale", glm::vec3(1)));
+    if (const auto it = s.find("uvScale"); it != s.end()) {
+        const glm::vec2 scale(it->at(0).get<float>(), it->at(1).get<float>());
+        for (Vertex& v : m.vertices) v.uv *= scale;
+    }
     MeshData out;
     out.Append(m, place);
     return out;

@@ -8,6 +8,7 @@
 //               "shapes": [...]}]}
 // A shape: {"shape": "box" | "cylinder" | "cone" | "sphere" | "extrusion" | "quad",
 //   "color": "#rrggbb" or [r, g, b(, a)], "position", "rotation" (Euler degrees), "scale",
+//   "uvScale": [u, v] (repeats of a texture across each face),
 //   box: "size"; cylinder: "radius", "height", "segments", "topRadius"; cone: "radius",
 //   "height", "segments"; sphere: "radius", "rings", "segments"; extrusion: "outline"
 //   [[x, z]...], "height"; quad: "size" [x, z]}.

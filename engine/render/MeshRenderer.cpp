@@ -28,10 +28,8 @@ glm::vec4 Vec4(const nlohmann::json& v, const char* what) {
 
 Material ReadMaterial(const nlohmann::json& f) {
     if (!f.is_object()) throw std::runtime_error("a material must be an object");
+    // Shader names the catalog does not know draw as "Custom/Lit" (see ShaderCatalog).
     Material m(f.value("shader", std::string("Custom/Lit")));
-    if (!ShaderCatalog::IsKnown(m.shader())) {
-        throw std::runtime_error("unknown shader \"" + m.shader() + "\"");
-    }
     if (const auto it = f.find("color"); it != f.end()) m.SetColor("_Color", Vec4(*it, "color"));
     if (const auto it = f.find("texture"); it != f.end()) {
         const std::string name = it->get<std::string>();
@@ -57,6 +55,11 @@ Material ReadMaterial(const nlohmann::json& f) {
 Material& MeshRenderer::material() {
     if (materials.empty()) materials.emplace_back("Custom/Lit");
     return materials.front();
+}
+
+const Material& MeshRenderer::material() const {
+    static const Material none("Custom/Lit");
+    return materials.empty() ? none : materials.front();
 }
 
 void MeshRenderer::AddShadowMaterial() {
@@ -87,6 +90,9 @@ void MeshRenderer::RegisterContentType() {
                 r.mesh = MeshLibrary::Get().Load(it->get<std::string>());
             }
             if (const auto it = f.find("tint"); it != f.end()) r.tint = Vec4(*it, "tint");
+            if (const auto it = f.find("shader"); it != f.end()) {
+                r.material().SetShader(it->get<std::string>());
+            }
             if (const auto it = f.find("materials"); it != f.end()) {
                 r.materials.clear();
                 for (const json& m : *it) r.materials.push_back(ReadMaterial(m));

@@ -73,12 +73,12 @@ void CollectTexts(const Camera& cam, std::size_t slot, DrawList& list) {
     MeshData mesh;
     const Transform& ct = cam.transform();
     for (TextMesh* t : texts) {
-        if (t->text.empty() || !cam.Draws(t->sceneObject().layer)) continue;
+        if (t->text().empty() || !cam.Draws(t->sceneObject().layer)) continue;
         const Transform& tt = t->transform();
         const glm::vec3 center = tt.position();
         const float distance = glm::dot(center - ct.position(), ct.forward());
         if (distance <= 0 && !cam.orthographic) continue;
-        const float em = t->characterSize * std::abs(tt.lossyScale().y);
+        const float em = t->size * std::abs(tt.lossyScale().y);
         const int px = PixelSizeFor(cam, em, distance);
         const TextLayout& layout = t->LayoutAt(px);
         const glm::vec3 right = t->billboard ? ct.right() : tt.right();

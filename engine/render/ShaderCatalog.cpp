@@ -17,8 +17,9 @@ const std::string& ShaderCatalog::InstanceProperty(const std::string& shader) {
 }
 
 bool ShaderCatalog::IsKnown(const std::string& shader) {
-    return shader == "Custom/Lit" || shader == "Custom/RuntimeShadow" || shader == "BallShadow" ||
-           shader == "Custom/Unlit" || shader == "Custom/Text" || shader == "UI/Default";
+    return shader == "Custom/Lit" || shader == "Conveyor" || shader == "Custom/RuntimeShadow" ||
+           shader == "BallShadow" || shader == "Custom/Unlit" || shader == "Custom/Text" ||
+           shader == "UI/Default";
 }
 
 }  // namespace engine

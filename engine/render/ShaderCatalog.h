@@ -9,6 +9,8 @@
 //                         (a, b, c, d: a x + b y + c z = d), darkened by "_Color" alpha and
 //                         faded with distance from "_WorldPos" by "_ShadowFadeParams"; every
 //                         pixel is darkened once however many shadows cover it.
+// "Conveyor"              "Custom/Lit" whose "_MainTex" defaults to the built-in belt
+//                         stripes, for surfaces whose texture offset scrolls.
 // "BallShadow"            a soft round spot ("_MainTex", default the built-in spot) lying flat.
 // "Custom/Unlit"          alpha-blended, unlit: effects and particles.
 // "Custom/Text"           glyphs of the glyph atlas, alpha-blended ("_MainTex" is the atlas).

@@ -16,9 +16,9 @@ std::vector<TextMesh*>& EnabledList() {
 }  // namespace
 
 const TextLayout& TextMesh::LayoutAt(int pixelSize) {
-    if (pixelSize != laidOutSize_ || bold != laidOutBold_ || text != laidOut_) {
-        layout_ = GlyphAtlas::Get().Layout(text, pixelSize, bold);
-        laidOut_ = text;
+    if (pixelSize != laidOutSize_ || bold != laidOutBold_ || text_ != laidOut_) {
+        layout_ = GlyphAtlas::Get().Layout(text_, pixelSize, bold);
+        laidOut_ = text_;
         laidOutSize_ = pixelSize;
         laidOutBold_ = bold;
     }
@@ -42,8 +42,8 @@ void TextMesh::RegisterContentType() {
     using nlohmann::json;
     ComponentRegistry::Register<TextMesh>(
         "TextMesh", [](TextMesh& t, const json& f, ContentContext&) {
-            t.text = f.value("text", t.text);
-            t.characterSize = f.value("characterSize", t.characterSize);
+            if (const auto it = f.find("text"); it != f.end()) t.SetText(it->get<std::string>());
+            t.size = f.value("size", t.size);
             if (const auto it = f.find("color"); it != f.end()) t.color = MeshRecipe::Color(*it);
             if (const auto it = f.find("outlineColor"); it != f.end()) {
                 t.outlineColor = MeshRecipe::Color(*it);

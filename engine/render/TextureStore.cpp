@@ -60,6 +60,20 @@ TextureHandle TextureStore::SoftSpot() {
     return Add(std::move(t), "__softspot");
 }
 
+TextureHandle TextureStore::BeltStripes() {
+    if (const TextureHandle h = Find("__beltstripes")) return h;
+    constexpr int kSize = 16;
+    TextureData t{4, kSize, std::vector<unsigned char>(4 * kSize * 4, 255), true, true};
+    for (int y = 0; y < kSize; ++y) {
+        const unsigned char v = (y % 8) < 5 ? 255 : 150;
+        for (int x = 0; x < 4; ++x) {
+            unsigned char* p = &t.rgba[(y * 4 + x) * 4];
+            p[0] = p[1] = p[2] = v;
+        }
+    }
+    return Add(std::move(t), "__beltstripes");
+}
+
 void TextureStore::Clear() {
     textures_.clear();
     byName_.clear();

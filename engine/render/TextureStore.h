@@ -32,6 +32,8 @@ public:
     TextureHandle White();
     // A soft round spot, white in the middle fading to transparent at the rim (blob shadows).
     TextureHandle SoftSpot();
+    // Light and dark bands across v, repeating (conveyor belts).
+    TextureHandle BeltStripes();
 
     void Clear();
     unsigned generation() const { return generation_; }

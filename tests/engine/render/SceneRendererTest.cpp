@@ -141,8 +141,8 @@ TEST_F(SceneRendererTest, TextAndScreenQuadsDrawOverTheScene) {
     SceneObject* label = SceneObject::Create("Label");
     label->transform().SetPosition({0, 1, 0});
     auto* t = label->AddComponent<TextMesh>();
-    t->text = "$12.5K 你好";
-    t->characterSize = 2.0f;
+    t->SetText("$12.5K 你好");
+    t->size = 2.0f;
     t->color = {1, 0.9f, 0.2f, 1};
     const auto id = SceneRenderer::AddScreenSource([](ScreenDrawList& list) {
         list.AddQuad(0, Rect{0, 0, 40, 20}, {}, {0, 0, 1, 1});
