@@ -6,6 +6,7 @@
 
 #include "engine/content/ComponentRegistry.h"
 #include "game/camera/CameraFollow.h"
+#include "game/camera/ShadowController.h"
 #include "game/floor/BaseObj.h"
 #include "game/scene/S0.h"
 #include "game/scene/S1.h"
@@ -46,4 +47,5 @@ void RegisterGameComponents() {
     ComponentRegistry::Register<S3>("S3");
     ComponentRegistry::Register<BaseObj>("BaseObj", &ReadBaseObj);
     CameraFollow::RegisterContentType();
+    ShadowController::RegisterContentType();
 }

@@ -36,7 +36,7 @@ struct CameraView {
 struct LightSetup {
     glm::vec3 direction = glm::normalize(glm::vec3(-0.4f, -1.0f, -0.3f));  // the way light travels
     glm::vec3 color{1.0f, 0.98f, 0.92f};
-    glm::vec3 ambient{0.52f, 0.56f, 0.64f};
+    glm::vec3 ambient{0.62f, 0.64f, 0.7f};
     glm::vec3 fogColor{0.75f, 0.86f, 0.95f};
     float fogStart = 80.0f;
     float fogEnd = 220.0f;

@@ -85,7 +85,12 @@ TEST(HeadlessRunTest, FirstRunStoresTheDefaultsAndASecondRunReadsThemBack) {
 
     const Outcome second = Shell(run);
     ASSERT_EQ(second.status, 0);
-    EXPECT_EQ(LastLine(second.out), summary);
+    // The render submission time is measured, so it differs between equal runs.
+    auto again = LastLine(second.out);
+    auto first_summary = summary;
+    again["render"].erase("submit_ms");
+    first_summary["render"].erase("submit_ms");
+    EXPECT_EQ(again, first_summary);
     EXPECT_EQ(nlohmann::json::parse(Shell(SaveTool(dir.path(), "show WorldInfo2")).out), world);
 }
 
