@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "app/StallWatch.h"
+#include "engine/audio/SdlMixerAudioDevice.h"
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -182,6 +183,14 @@ int RunWindow(const CommandLineOptions& o, const GameHooks& hooks) {
     }
     engine::GlRenderDevice& device = *devicePtr;
     engine::RenderDevice::SetCurrent(&device);
+    // Without an audio output the game runs silent on the null device.
+    std::unique_ptr<engine::SdlMixerAudioDevice> audio;
+    try {
+        audio = std::make_unique<engine::SdlMixerAudioDevice>();
+        engine::AudioDevice::SetCurrent(audio.get());
+    } catch (const std::exception& e) {
+        engine::Log::Info(std::string(e.what()) + "; playing without sound");
+    }
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
     if (Boot(hooks)) {
@@ -202,6 +211,7 @@ int RunWindow(const CommandLineOptions& o, const GameHooks& hooks) {
     engine::Application::NotifyQuit();
     if (o.screenshot) WriteScreenshot(device, *o.screenshot);
     engine::World::Reset();
+    engine::AudioDevice::SetCurrent(nullptr);
     engine::RenderDevice::SetCurrent(nullptr);
     return ExitCode();
 }

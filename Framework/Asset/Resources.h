@@ -12,6 +12,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/audio/AudioClip.h"
+
 namespace engine {
 class SceneObject;
 }
@@ -48,6 +50,15 @@ template <>
 struct ResourceReader<TemplateAsset> {
     static constexpr std::array<std::string_view, 1> extensions{".json"};
     static std::shared_ptr<TemplateAsset> Read(const std::filesystem::path& file);
+};
+
+// Sound clips (engine::AudioClip), Ogg Vorbis first.
+template <>
+struct ResourceReader<engine::AudioClip> {
+    static constexpr std::array<std::string_view, 2> extensions{".ogg", ".wav"};
+    static std::shared_ptr<engine::AudioClip> Read(const std::filesystem::path& file) {
+        return engine::AudioClip::Load(file);
+    }
 };
 
 }  // namespace Kestrel

@@ -1,6 +1,7 @@
 #include "engine/content/EngineContentTypes.h"
 
 #include "engine/anim/Animator.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/content/ComponentRegistry.h"
 #include "engine/input/TouchCameraController.h"
 #include "engine/nav/NavMeshAgent.h"
@@ -47,6 +48,7 @@ void ReadCollider(Collider& c, const json& f) {
 }  // namespace
 
 void RegisterEngineContentTypes() {
+    AudioSource::RegisterContentType();
     Camera::RegisterContentType();
     DirectionalLight::RegisterContentType();
     MeshRenderer::RegisterContentType();

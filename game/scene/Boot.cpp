@@ -1,9 +1,11 @@
 // The start-up road from the boot scene to the first frame of play.
 #include "game/scene/Boot.h"
 
+#include "Framework/Audio/AudioManager.h"
 #include "Framework/Core/Mgr.h"
 #include "Framework/FrameworkComponents.h"
 #include "Framework/Protos/StaticProtoDataManager.h"
+#include "Framework/Save/SaveManager.h"
 #include "engine/content/SceneLoading.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
@@ -13,6 +15,7 @@
 #include "game/scene/BaseGameScene.h"
 #include "game/scene/SceneStatic.h"
 #include "game/state/DataStatic.h"
+#include "game/state/SettingInfo.h"
 
 namespace {
 struct State {
@@ -39,6 +42,12 @@ std::string Boot::SceneNameFor(int worldId) {
 
 void Boot::OnManagersReady() {
     if (Mgr::protoMgr) DicStatic::Init(*Mgr::protoMgr);
+    if (Mgr::audioMgr) {
+        Mgr::audioMgr->readSettings = [] {
+            const SettingInfo s = Kestrel::SaveManager::Load<SettingInfo>();
+            return Kestrel::AudioManager::Switches{s.sound, s.bgm};
+        };
+    }
     DataStatic::Init();
     S().worldId = DataStatic::player.GetWorldID();
     const std::string sceneName = SceneNameFor(S().worldId);
