@@ -8,6 +8,8 @@
 #include "engine/io/Paths.h"
 #include "game/economy/EconomyState.h"
 #include "game/economy/WorldModel.h"
+#include "game/floor/BaseWorld.h"
+#include "game/floor/FloorReport.h"
 #include "game/scene/BaseGameScene.h"
 #include "game/scene/Boot.h"
 #include "game/services/GameServices.h"
@@ -56,6 +58,7 @@ GameHooks MakeGameHooks(const CommandLineOptions& options) {
             for (const auto& task : model->tasks) tasks.push_back(task->id);
         }
         out["tasks"] = tasks;
+        if (const BaseWorld* world = BaseWorld::Inst()) out["floor"] = FloorReport::ToJson(*world);
     };
     return hooks;
 }

@@ -99,6 +99,7 @@ void Animator::Step(float dt) {
     if (!controller_ || state_ < 0) return;
     for (const auto& t : controller_->transitions) {
         if ((t.from != -1 && t.from != state_) || t.to == state_) continue;
+        if (t.exitAtEnd && !AtClipEnd()) continue;
         bool holds = std::all_of(t.conditions.begin(), t.conditions.end(), [&](const auto& c) {
             return (values_[c.parameter] != 0.0f) == c.value;
         });
@@ -119,6 +120,12 @@ void Animator::Step(float dt) {
     played_ = after;
     if (after > before || includeFrom) FireEvents(before, after, includeFrom);
     if (state_ >= 0 && controller_) Apply();
+}
+
+bool Animator::AtClipEnd() const {
+    const AnimatorState& s = controller_->states[state_];
+    if (s.clip < 0) return true;
+    return played_ >= double(controller_->clips[s.clip].length);
 }
 
 void Animator::FireEvents(double from, double to, bool includeFrom) {

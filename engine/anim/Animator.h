@@ -50,6 +50,9 @@ private:
     void Step(float dt);
     void Enter(int state);
     void Apply();
+    // The current state's clip has played at least once to its end (a state without a clip
+    // counts as ended).
+    bool AtClipEnd() const;
     void FireEvents(double from, double to, bool includeFrom);
 
     std::shared_ptr<const AnimatorController> controller_;

@@ -161,6 +161,7 @@ std::shared_ptr<const AnimatorController> AnimatorController::FromJson(const nlo
         std::string to = ReadName(t, "to", source, "transition");
         transition.from = from == "Any" ? -1 : c->StateIndex(from);
         transition.to = c->StateIndex(to);
+        transition.exitAtEnd = t.value("exitAtEnd", false);
         if ((from != "Any" && transition.from < 0) || transition.to < 0) {
             Fail(source, "transition " + from + " -> " + to + " names an undefined state");
         }

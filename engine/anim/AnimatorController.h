@@ -9,7 +9,9 @@
 //        "states": [{"name", "clip", "speed" (default 1), "speedParameter" (float, optional)}],
 //        "defaultState": name,
 //        "transitions": [{"from": state | "Any", "to": state,
-//                         "conditions": [{"parameter" (bool), "value": true | false}]}]}
+//                         "conditions": [{"parameter" (bool), "value": true | false}],
+//                         "exitAtEnd" (default false: only once the state's clip has played
+//                                      to its end, like a work cycle that must finish)}]}
 #pragma once
 
 #include <filesystem>
@@ -70,6 +72,7 @@ struct AnimatorTransition {
         bool value;
     };
     std::vector<Condition> conditions;
+    bool exitAtEnd = false;
 };
 
 class AnimatorController {

@@ -32,6 +32,9 @@ struct PendingRead {
     Ref<Component> component;
     const json* fields;
     std::string objectPath;
+    // The template instance the fields were written in: their object paths resolve from it
+    // first. Null for objects written in the file itself.
+    Ref<SceneObject> base;
 };
 
 std::string PathOf(const SceneObject& o) {
@@ -95,24 +98,73 @@ SceneObject* BuildTemplate(const std::string& name, SceneObject* parent, const s
     }
 }
 
+// Adds the described components to `o`. With `merge`, an entry whose type the object already has
+// (from its template) is read again over it instead of adding a second one.
+void AddComponents(const json& list, SceneObject& o, const std::string& source,
+                   std::vector<PendingRead>& reads, bool merge) {
+    for (const json& c : list) {
+        const std::string type = c.value("type", std::string());
+        if (!ComponentRegistry::Has(type)) {
+            throw std::runtime_error(source + ": unknown component type \"" + type +
+                                     "\" on object \"" + PathOf(o) + "\"");
+        }
+        Component* existing = nullptr;
+        if (merge) {
+            for (const PendingRead& r : reads) {
+                Component* rc = r.component.get();
+                if (r.type == type && rc && &rc->sceneObject() == &o) existing = rc;
+            }
+        }
+        Component* comp = existing ? existing : ComponentRegistry::Create(type, o);
+        reads.push_back({type, Ref<Component>(comp), &c, PathOf(o), {}});
+    }
+}
+
+// The changes a template instance makes to one of its objects: placement, activity, merged
+// components and extra children.
+void ApplyInstanceChanges(const json& d, SceneObject& o, const std::string& source,
+                          std::vector<PendingRead>& reads) {
+    if (auto it = d.find("components"); it != d.end()) AddComponents(*it, o, source, reads, true);
+    if (auto it = d.find("children"); it != d.end()) {
+        for (const json& child : *it) BuildTree(child, &o, source, reads);
+    }
+}
+
 SceneObject* BuildFields(const json& d, SceneObject* parent, const std::string& source,
                          std::vector<PendingRead>& reads) {
     SceneObject* o = nullptr;
     if (auto it = d.find("template"); it != d.end()) {
+        const std::size_t firstRead = reads.size();
         o = BuildTemplate(it->get<std::string>(), parent, source, reads);
-    } else {
-        o = SceneObject::Create(d.value("name", std::string("GameObject")), parent);
-        if (auto it = d.find("components"); it != d.end()) {
-            for (const json& c : *it) {
-                const std::string type = c.value("type", std::string());
-                if (!ComponentRegistry::Has(type)) {
-                    throw std::runtime_error(source + ": unknown component type \"" + type +
-                                             "\" on object \"" + PathOf(*o) + "\"");
+        for (std::size_t i = firstRead; i < reads.size(); ++i) {
+            if (!reads[i].base) reads[i].base = Ref<SceneObject>(o);
+        }
+        const std::size_t firstOverride = reads.size();
+        ApplyInstanceChanges(d, *o, source, reads);
+        if (auto ov = d.find("overrides"); ov != d.end()) {
+            for (const json& change : *ov) {
+                const std::string path = change.value("path", std::string());
+                SceneObject* target = path.empty() ? o : o->Find(path);
+                if (!target) {
+                    throw std::runtime_error(source + ": override path \"" + path +
+                                             "\" is not in template instance \"" + PathOf(*o) +
+                                             "\"");
                 }
-                Component* comp = ComponentRegistry::Create(type, *o);
-                reads.push_back({type, Ref<Component>(comp), &c, PathOf(*o)});
+                ApplyCommon(change, *target);
+                ApplyInstanceChanges(change, *target, source, reads);
+                if (auto a = change.find("active"); a != change.end()) {
+                    target->SetActive(a->get<bool>());
+                }
             }
         }
+        // Paths in the instance's own changes also resolve from the instance first.
+        for (std::size_t i = firstOverride; i < reads.size(); ++i) {
+            if (!reads[i].base) reads[i].base = Ref<SceneObject>(o);
+        }
+    } else {
+        o = SceneObject::Create(d.value("name", std::string("GameObject")), parent);
+        if (auto it = d.find("components"); it != d.end())
+            AddComponents(*it, *o, source, reads, false);
         if (auto it = d.find("children"); it != d.end()) {
             for (const json& child : *it) BuildTree(child, o, source, reads);
         }
@@ -151,11 +203,12 @@ std::size_t CountUnder(SceneObject* parent) {
     return parent ? parent->childCount() : World::Get().ActiveScene().roots().size();
 }
 
-void RunReads(std::vector<PendingRead>& reads, ContentContext& ctx) {
+void RunReads(std::vector<PendingRead>& reads, ContentContext& ctx, SceneObject* fileRoot) {
     for (auto& r : reads) {
         Component* c = r.component.get();
         if (!c) continue;
         try {
+            ctx.SetRoot(r.base ? r.base.get() : fileRoot);
             ComponentRegistry::Read(r.type, *c, *r.fields, ctx);
         } catch (const std::exception& e) {
             throw std::runtime_error(ctx.source() + ": component \"" + r.type + "\" on \"" +
@@ -196,7 +249,7 @@ SceneObject* ContentLoader::Build(const json& description, SceneObject* parent,
     try {
         root = BuildTree(description, parent, source, reads);
         ContentContext ctx(source, root, nullptr);
-        RunReads(reads, ctx);
+        RunReads(reads, ctx, root);
     } catch (...) {
         // Destroyed before the batch ends, so no half-read component is woken.
         DestroyAddedSince(parent, before);
@@ -228,7 +281,7 @@ void ContentLoader::BuildScene(const json& sceneFile, Scene& scene, const std::s
         // New roots go to the active scene, which the caller made `scene`.
         for (const json& d : *it) BuildTree(d, nullptr, source, reads);
         ContentContext ctx(source, nullptr, &scene);
-        RunReads(reads, ctx);
+        RunReads(reads, ctx, nullptr);
     } catch (...) {
         DestroyAddedSince(nullptr, before);
         world.EndBatch();

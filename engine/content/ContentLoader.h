@@ -2,8 +2,13 @@
 //
 // An object is {"name", "active", "layer" (name or index), "tag", "position", "rotation" (Euler
 // degrees), "scale", "components": [{"type": "...", fields...}], "children": [...]}; an object
-// may instead name a "template" to instantiate, overriding name and placement. A scene file is
-// {"objects": [...]}; a template file is one object.
+// may instead name a "template" to instantiate, overriding name and placement. An instance may
+// also change what its template made: its "components" are read over the template's component
+// of the same type (or added when there is none), its "children" are added, and each entry of
+// "overrides": [{"path": "Child/Path", placement, "active", "components", "children"}] does the
+// same to one object inside it. Object paths in a template's fields resolve from the template
+// instance first, then from the scene's roots. A scene file is {"objects": [...]}; a template
+// file is one object.
 #pragma once
 
 #include <filesystem>

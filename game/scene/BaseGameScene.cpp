@@ -7,6 +7,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/Keyboard.h"
 #include "game/economy/WorldModel.h"
+#include "game/floor/BaseWorld.h"
 #include "game/state/DataStatic.h"
 #include "game/state/OfflineTimeCounter.h"
 
@@ -18,6 +19,10 @@ void BaseGameScene::Init() {
     if (SupportBehavior* driver = SupportBehavior::inst(); driver && !registered_) {
         driver->m_onUpdate.Add(engine::Bind(this, &BaseGameScene::Tick));
         registered_ = true;
+    }
+    // A boot that built no world models (placeholder managers) has no floor to bind.
+    if (BaseWorld* world = BaseWorld::Inst(); world && !DataStatic::worldModels.empty()) {
+        world->Init(DataStatic::CurrentWorld());
     }
     DataStatic::InitTaskModel();
 }

@@ -191,3 +191,30 @@ TEST(AnimatorControllerData, BrokenControllersNameTheFileAndTheProblem) {
 }
 
 }  // namespace
+
+TEST(AnimatorExitAtEnd, ATransitionAtTheEndWaitsForTheClipToFinish) {
+    World::Reset();
+    SceneObject* machine = SceneObject::Create("Machine");
+    Recorder recorder;
+    auto* animator = machine->AddComponent<Animator>();
+    machine->AddComponent<AnimationEventRelay>()->SetHost(&recorder);
+    animator->SetController(AnimatorController::FromJson(nlohmann::json::parse(R"({
+      "parameters": [{"name": "IsWork", "type": "bool"}],
+      "clips": [{"name": "Work", "length": 4, "loop": false,
+                 "events": [{"time": 4, "name": "OnAnimationStop"}]}],
+      "states": [{"name": "Idle"}, {"name": "Work", "clip": "Work"}],
+      "defaultState": "Idle",
+      "transitions": [{"from": "Idle", "to": "Work", "conditions": [{"parameter": "IsWork"}]},
+                      {"from": "Work", "to": "Idle", "exitAtEnd": true}]})"),
+                                                         "press.json"));
+    animator->SetBool("IsWork", true);
+    Engine::Tick(0.02f);
+    animator->SetBool("IsWork", false);  // the pulse ends long before the clip
+    for (int i = 0; i < 150; ++i) Engine::Tick(0.02f);
+    EXPECT_EQ(animator->currentStateName(), "Work");
+    EXPECT_EQ(recorder.Count("OnAnimationStop"), 0);
+    for (int i = 0; i < 60; ++i) Engine::Tick(0.02f);
+    EXPECT_EQ(animator->currentStateName(), "Idle");
+    EXPECT_EQ(recorder.Count("OnAnimationStop"), 1);
+    World::Reset();
+}

@@ -147,3 +147,40 @@ TEST_F(ContentLoaderTest, AFailedBuildWakesNothingAndLeavesNothingBehind) {
 }
 
 }  // namespace
+
+TEST_F(ContentLoaderTest, TemplateInstancesOverrideFieldsAndAddChildren) {
+    // The template's own path "Lid" resolves inside each copy; the scene's override re-reads the
+    // same component instead of adding a second one (its paths resolve from the instance first,
+    // then from the scene), and reaches a child by path.
+    Write("Templates/Cart.json", R"({"name":"Cart","components":[{"type":"Speed","value":1,
+        "target":"Lid"}],"children":[{"name":"Lid","children":[{"name":"Knob"}]}]})");
+    Write("Scenes/Yard.json", R"({"objects":[{"name":"Yard","children":[
+        {"template":"Cart","name":"A"},
+        {"template":"Cart","name":"B","components":[{"type":"Speed","value":2.5,"target":"Lid/Knob"}],
+         "children":[{"name":"Flag"}],
+         "overrides":[{"path":"Lid/Knob","position":[0,1,0],"active":false,
+                       "components":[{"type":"Speed","value":4,"target":"Yard/A"}]}]}]}]})");
+    SceneLoading::LoadScene("Yard", false);
+    SceneObject* a = World::Get().Find("Yard")->Find("A");
+    SceneObject* b = World::Get().Find("Yard")->Find("B");
+    ASSERT_TRUE(a && b);
+    EXPECT_EQ(a->GetComponents<Speed>().size(), 1u);
+    EXPECT_EQ(a->GetComponent<Speed>()->target, a->Find("Lid"));
+    ASSERT_EQ(b->GetComponents<Speed>().size(), 1u);
+    EXPECT_EQ(b->GetComponent<Speed>()->value, 2.5f);
+    EXPECT_EQ(b->GetComponent<Speed>()->target, b->Find("Lid/Knob"));
+    ASSERT_NE(b->Find("Flag"), nullptr);
+    SceneObject* knob = b->Find("Lid/Knob");
+    EXPECT_FALSE(knob->activeSelf());
+    EXPECT_EQ(knob->transform().localPosition, glm::vec3(0, 1, 0));
+    EXPECT_EQ(knob->GetComponent<Speed>()->target, a);
+
+    Write("Scenes/Stray.json",
+          R"({"objects":[{"template":"Cart","overrides":[{"path":"Nope"}]}]})");
+    try {
+        SceneLoading::LoadScene("Stray", false);
+        FAIL() << "expected an error";
+    } catch (const std::runtime_error& e) {
+        EXPECT_NE(std::string(e.what()).find("Nope"), std::string::npos);
+    }
+}

@@ -5,6 +5,7 @@
 
 #include "Framework/Save/SaveManager.h"
 #include "Framework/Scene/SceneManager.h"
+#include "engine/content/EngineContentTypes.h"
 #include "engine/input/Keyboard.h"
 #include "game/economy/EconomyState.h"
 #include "game/scene/BaseGameScene.h"
@@ -62,6 +63,7 @@ protected:
         DicStatic::Init(economy_test::MakeTables());
         DataStatic::Install(std::make_shared<EconomyState>());
         engine::Paths::SetAssetsDir(SOLEMILL_SOURCE_DIR "/assets");
+        engine::RegisterEngineContentTypes();
         Mgr::createManagers = [this](Mgr& registry) {
             for (int slot = 1; slot <= 12; ++slot) {
                 if (slot == 9) {

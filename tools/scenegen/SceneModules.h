@@ -1,0 +1,18 @@
+// The scene generator's modules, one per group of actors. Each adds its actors to the builder;
+// main runs them in order.
+#pragma once
+
+#include "tools/scenegen/SceneBuilder.h"
+
+namespace scenegen {
+
+// Scene root, navigation floor, goods and effect pools, the world root's groups and paths.
+void AddFloorShell(SceneBuilder& scene);
+// Machine areas (sole productions, print areas, dyeing machines) and their shelves.
+void AddMachineLines(SceneBuilder& scene);
+// The three warehouses and their delivery paths.
+void AddWarehouses(SceneBuilder& scene);
+// The carry workers of both lines and their boxing lines.
+void AddCarryWorkers(SceneBuilder& scene);
+
+}  // namespace scenegen
