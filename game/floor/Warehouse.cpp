@@ -55,7 +55,7 @@ void Warehouse::ChackCapacity() {
     if (Scale) {
         char text[32];
         std::snprintf(text, sizeof text, "%d/%d", GetAllResourcesNum(), MaxResourcesNum());
-        if (Scale->text != text) Scale->text = text;
+        Scale->SetText(text);
     }
 }
 

@@ -41,7 +41,7 @@ void VFX::ShowMoneyEffect(std::string_view money, const glm::vec3& pos) {
     effect->SetPosition(pos);
     engine::SceneObject* num = effect->sceneObject().Find("Num");
     if (!num) return;
-    if (auto* text = num->GetComponent<engine::TextMesh>()) text->text.assign(money);
+    if (auto* text = num->GetComponent<engine::TextMesh>()) text->SetText(money);
     engine::Transform* numTransform = &num->transform();
     engine::Tweens::Kill(numTransform);
     numTransform->localPosition = glm::vec3(0.0f);
