@@ -60,7 +60,7 @@ void main() {
     // A sky-and-ground hemisphere term keeps faces turned from the light readable.
     float sky = 0.5 + 0.5 * n.y;
     vec4 base = v_color * u_color * texture(u_mainTex, v_uv);
-    vec3 lit = base.rgb * (u_ambient * (0.8 + 0.3 * sky) + u_lightColor * diffuse * 0.55);
+    vec3 lit = base.rgb * (u_ambient * (0.7 + 0.3 * sky) + u_lightColor * diffuse * 0.5);
     float fog = clamp((distance(v_world, u_cameraPos) - u_fog.x) / max(u_fog.y - u_fog.x, 1e-3),
                       0.0, 1.0);
     o_color = vec4(mix(lit, u_fogColor, fog), base.a);

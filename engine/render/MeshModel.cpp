@@ -39,6 +39,19 @@ void MeshModel::Build(const std::string& recipeName, bool castShadow, const glm:
     }
 }
 
+void MeshModel::AddBlobShadow(float diameter) {
+    if (diameter <= 0) return;
+    SceneObject* blob = sceneObject().Find("BlobShadow");
+    if (!blob) blob = SceneObject::Create("BlobShadow", &sceneObject());
+    blob->layer = sceneObject().layer;
+    blob->transform().localPosition = {0, 0.02f, 0};
+    blob->transform().localScale = {diameter, 1, diameter};
+    MeshRenderer* r = blob->GetComponent<MeshRenderer>();
+    if (!r) r = blob->AddComponent<MeshRenderer>();
+    r->mesh = MeshLibrary::Get().Load("Quad");
+    r->material().SetShader("BallShadow");
+}
+
 void MeshModel::RegisterContentType() {
     using nlohmann::json;
     ComponentRegistry::Register<MeshModel>(
@@ -46,6 +59,7 @@ void MeshModel::RegisterContentType() {
             glm::vec4 tint(1.0f);
             if (const auto it = f.find("tint"); it != f.end()) tint = MeshRecipe::Color(*it);
             m.Build(f.at("model").get<std::string>(), f.value("castShadow", true), tint);
+            m.AddBlobShadow(f.value("blobShadow", 0.0f));
         });
 }
 

@@ -1,5 +1,6 @@
 #include "engine/render/Primitives.h"
 
+#include <algorithm>
 #include <cmath>
 #include <glm/gtc/constants.hpp>
 
@@ -102,17 +103,21 @@ MeshData Sphere(float radius, int rings, int segments, const glm::vec4& color) {
             }
         }
     }
-    // Faces were wound for an inward view; turn them outward.
-    for (std::size_t i = 0; i + 2 < m.indices.size(); i += 3)
-        std::swap(m.indices[i + 1], m.indices[i + 2]);
-    for (Vertex& v : m.vertices) v.normal = -v.normal;
     return m;
 }
 
-MeshData Extrusion(const std::vector<glm::vec2>& outline, float height, const glm::vec4& color) {
+MeshData Extrusion(const std::vector<glm::vec2>& given, float height, const glm::vec4& color) {
     MeshData m;
-    const std::size_t n = outline.size();
+    const std::size_t n = given.size();
     if (n < 3) return m;
+    // Either winding is accepted: the outline is turned so that its faces point outward.
+    double area = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        const glm::vec2 a = given[i], b = given[(i + 1) % n];
+        area += double(a.x) * b.y - double(b.x) * a.y;
+    }
+    std::vector<glm::vec2> outline(given);
+    if (area < 0) std::reverse(outline.begin(), outline.end());
     for (std::size_t i = 0; i < n; ++i) {
         const glm::vec2 a = outline[i], b = outline[(i + 1) % n];
         Quad(m, {b.x, 0, b.y}, {a.x, 0, a.y}, {a.x, height, a.y}, {b.x, height, b.y}, color);
