@@ -14,5 +14,7 @@ void AddMachineLines(SceneBuilder& scene);
 void AddWarehouses(SceneBuilder& scene);
 // The carry workers of both lines and their boxing lines.
 void AddCarryWorkers(SceneBuilder& scene);
+// The camera rig, the sun and the floor's look.
+void AddLook(SceneBuilder& scene);
 
 }  // namespace scenegen

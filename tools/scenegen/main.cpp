@@ -19,6 +19,7 @@ std::string Generate() {
     scenegen::AddMachineLines(scene);
     scenegen::AddWarehouses(scene);
     scenegen::AddCarryWorkers(scene);
+    scenegen::AddLook(scene);
     return scenegen::SceneBuilder::Write(scene.Scene());
 }
 
