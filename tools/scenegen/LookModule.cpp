@@ -9,9 +9,9 @@ void AddLook(SceneBuilder& scene) {
     using namespace layout;
     // Looking down the lines from the plantation end toward the warehouses, tilted so that the
     // whole floor fits a portrait screen.
-    Json rig = Object("CameraRig", 0, 36, 11);
+    Json rig = Object("CameraRig", 0, 32, 14);
     rig["tag"] = "MainCamera";
-    rig["rotation"] = Vec(56, 180, 0);
+    rig["rotation"] = Vec(50, 180, 0);
     rig["components"] =
         Json::array({Component("Camera", {{"fieldOfView", 42},
                                           {"nearClipPlane", 1},
@@ -24,7 +24,7 @@ void AddLook(SceneBuilder& scene) {
                                 {"maxHeight", 48},
                                 {"fieldOfView", 42}})});
     // The ground point in the middle of the view, which focus moves bring over their target.
-    Json mark = Object("mark", 0, 0, 43.4);
+    Json mark = Object("mark", 0, 0, 41.77);
     rig["children"] = Json::array({mark});
     scene.AddRoot(rig);
 
