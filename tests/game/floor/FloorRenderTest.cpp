@@ -14,6 +14,7 @@
 #include "engine/render/NullRenderDevice.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/SdlWindow.h"
+#include "game/economy/BaseAreaModel.h"
 #include "game/floor/SoleProduction.h"
 #include "tests/game/floor/FloorFixture.h"
 
@@ -123,7 +124,7 @@ TEST_F(FloorRenderTest, AFrameDuringAMachineCycleDiffersAroundTheMachine) {
     const Frame idle = Draw();
     floor.SetRubberFeed(true);
     // Into the middle of the first work cycle, when the press is down on the rubber.
-    floor.Run(SoleProduction::kStartDelay + SoleProduction::kIntakeSeconds + 4.0);
+    floor.Run(SoleProduction::kStartDelay + machine->baseAreaModel->Time() * 0.5f);
     const Frame working = Draw();
     int changed = 0, total = 0;
     for (float dx = -1.0f; dx <= 1.0f; dx += 0.1f) {
