@@ -1,7 +1,5 @@
 #include "app/GameRunner.h"
 
-#include <stb/stb_image_write.h>
-
 #include <chrono>
 #include <cmath>
 #include <csignal>
@@ -23,6 +21,7 @@
 #include "engine/io/Paths.h"
 #include "engine/render/GlRenderDevice.h"
 #include "engine/render/NullRenderDevice.h"
+#include "engine/render/PngFile.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/SdlWindow.h"
 
@@ -75,7 +74,7 @@ void WriteScreenshot(engine::RenderDevice& device, const std::string& file) {
         engine::Application::Fail("Screenshot " + file + ": the frame could not be read back");
         return;
     }
-    if (!stbi_write_png(file.c_str(), w, h, 4, rgba.data(), w * 4)) {
+    if (!engine::PngFile::Write(file, w, h, rgba)) {
         engine::Application::Fail("Screenshot " + file + ": cannot write the PNG file");
         return;
     }

@@ -136,8 +136,8 @@ void Mgr::InitUpdate() {
             // The all-ready step builds the game state and asks for the first scene; a fault there
             // (static data without the rows the models need) would otherwise leave the loading
             // panel up for ever, since nothing calls this step again.
-            const std::string message = std::string("Boot failed once every manager was ready: ") +
-                                        e.what();
+            const std::string message =
+                std::string("Boot failed once every manager was ready: ") + e.what();
             engine::Application::Fail(message);
             throw std::runtime_error(message);
         }

@@ -16,8 +16,9 @@ public:
     // The instance: an existing T in the loaded scenes, else a new persistent object named after
     // T's full type name carrying a T. OnInit runs once on the instance when it is first obtained.
     static T* inst() {
-        if (T* existing = m_inst.get()) return existing;
-        std::lock_guard<std::mutex> guard(m_lock);
+        // Always under the lock: the weak handle is no atomic, so reading it unlocked could race
+        // a creation on another thread. Recursive, as OnInit may reach inst() again.
+        std::lock_guard<std::recursive_mutex> guard(m_lock);
         if (T* existing = m_inst.get()) return existing;
         T* found = engine::World::Get().FindObjectOfType<T>(true);
         if (!found) {
@@ -35,5 +36,5 @@ public:
 
 protected:
     static inline engine::Ref<T> m_inst;
-    static inline std::mutex m_lock;
+    static inline std::recursive_mutex m_lock;
 };

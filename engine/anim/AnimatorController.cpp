@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "engine/content/ContentLoader.h"
+#include "engine/content/JsonVector.h"
 #include "engine/io/Paths.h"
 
 namespace engine {
@@ -14,14 +15,6 @@ namespace {
 
 [[noreturn]] void Fail(const std::string& source, const std::string& problem) {
     throw std::runtime_error(source + ": " + problem);
-}
-
-glm::vec3 ReadVec3(const nlohmann::json& j, const std::string& source, const std::string& what) {
-    if (!j.is_array() || j.size() != 3 || !j[0].is_number() || !j[1].is_number() ||
-        !j[2].is_number()) {
-        Fail(source, what + " is not [x, y, z]");
-    }
-    return {j[0].get<float>(), j[1].get<float>(), j[2].get<float>()};
 }
 
 std::string ReadName(const nlohmann::json& j, const char* key, const std::string& source,
@@ -62,7 +55,8 @@ AnimationClip ReadClip(const nlohmann::json& j, const std::string& source) {
         for (const auto& k : c.value("keys", nlohmann::json::array())) {
             float time = ReadNumber(k, "time", 0.0f, source, what + " key");
             if (!k.contains("value")) Fail(source, what + " key has no \"value\"");
-            curve.keys.push_back({time, ReadVec3(k["value"], source, what + " key value")});
+            curve.keys.push_back(
+                {time, JsonVector::Read<3>(k["value"], what + " key value", source)});
         }
         if (curve.keys.empty()) Fail(source, what + " has a curve without keys");
         std::stable_sort(curve.keys.begin(), curve.keys.end(),

@@ -7,6 +7,7 @@
 #include <unordered_map>
 
 #include "engine/content/ComponentRegistry.h"
+#include "engine/content/JsonVector.h"
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
 #include "engine/io/Paths.h"
@@ -20,11 +21,6 @@ using nlohmann::json;
 std::unordered_map<std::string, json>& TemplateCache() {
     static std::unordered_map<std::string, json> cache;
     return cache;
-}
-
-glm::vec3 ReadVec3(const json& v, const glm::vec3& fallback) {
-    if (!v.is_array() || v.size() != 3) return fallback;
-    return {v[0].get<float>(), v[1].get<float>(), v[2].get<float>()};
 }
 
 struct PendingRead {
@@ -43,19 +39,19 @@ std::string PathOf(const SceneObject& o) {
     return path;
 }
 
-void ApplyCommon(const json& d, SceneObject& o) {
+void ApplyCommon(const json& d, SceneObject& o, const std::string& source) {
     if (auto it = d.find("name"); it != d.end()) o.SetName(it->get<std::string>());
     if (auto it = d.find("layer"); it != d.end()) {
         o.layer = it->is_number() ? it->get<int>() : Layers::Define(it->get<std::string>());
     }
     if (auto it = d.find("tag"); it != d.end()) o.tag = it->get<std::string>();
     Transform& t = o.transform();
-    if (auto it = d.find("position"); it != d.end())
-        t.localPosition = ReadVec3(*it, t.localPosition);
-    if (auto it = d.find("rotation"); it != d.end()) {
-        t.SetLocalEulerAngles(ReadVec3(*it, glm::vec3(0)));
+    const std::string where = source + ": object \"" + PathOf(o) + "\"";
+    t.localPosition = JsonVector::Field<3>(d, "position", t.localPosition, where);
+    if (d.contains("rotation")) {
+        t.SetLocalEulerAngles(JsonVector::Read<3>(d["rotation"], "rotation", where));
     }
-    if (auto it = d.find("scale"); it != d.end()) t.localScale = ReadVec3(*it, t.localScale);
+    t.localScale = JsonVector::Field<3>(d, "scale", t.localScale, where);
 }
 
 const json& TemplateJson(const std::string& relativePath) {
@@ -150,7 +146,7 @@ SceneObject* BuildFields(const json& d, SceneObject* parent, const std::string& 
                                              "\" is not in template instance \"" + PathOf(*o) +
                                              "\"");
                 }
-                ApplyCommon(change, *target);
+                ApplyCommon(change, *target, source);
                 ApplyInstanceChanges(change, *target, source, reads);
                 if (auto a = change.find("active"); a != change.end()) {
                     target->SetActive(a->get<bool>());
@@ -163,13 +159,13 @@ SceneObject* BuildFields(const json& d, SceneObject* parent, const std::string& 
         }
     } else {
         o = SceneObject::Create(d.value("name", std::string("GameObject")), parent);
-        if (auto it = d.find("components"); it != d.end())
-            AddComponents(*it, *o, source, reads, false);
-        if (auto it = d.find("children"); it != d.end()) {
-            for (const json& child : *it) BuildTree(child, o, source, reads);
+        if (auto components = d.find("components"); components != d.end())
+            AddComponents(*components, *o, source, reads, false);
+        if (auto children = d.find("children"); children != d.end()) {
+            for (const json& child : *children) BuildTree(child, o, source, reads);
         }
     }
-    ApplyCommon(d, *o);
+    ApplyCommon(d, *o, source);
     if (auto it = d.find("active"); it != d.end()) o->SetActive(it->get<bool>());
     return o;
 }

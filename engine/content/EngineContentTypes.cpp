@@ -3,6 +3,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/content/ComponentRegistry.h"
+#include "engine/content/JsonVector.h"
 #include "engine/input/TouchCameraController.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/nav/NavMeshSurface.h"
@@ -23,13 +24,9 @@ namespace {
 
 using nlohmann::json;
 
+// The loader names the file, the component and the object of a field that fails to read.
 glm::vec3 Vec3(const json& f, const char* key, glm::vec3 fallback) {
-    const auto it = f.find(key);
-    if (it == f.end()) return fallback;
-    if (!it->is_array() || it->size() != 3) {
-        throw std::runtime_error(std::string("\"") + key + "\" must be an array of three numbers");
-    }
-    return {(*it)[0].get<float>(), (*it)[1].get<float>(), (*it)[2].get<float>()};
+    return JsonVector::Field<3>(f, key, fallback);
 }
 
 std::uint32_t LayerMask(const json& f, const char* key, std::uint32_t fallback) {

@@ -40,9 +40,10 @@ public:
         std::memcpy(method_.data(), &function, sizeof(function));
     }
 
+    // The constraint keeps copies and moves of a Delegate on their own constructors.
     template <class F>
     requires(!std::is_same_v<std::decay_t<F>, Delegate> && std::is_invocable_r_v<R, F&, Args...>)
-        Delegate(F&& callable)
+        Delegate(F&& callable)  // NOLINT(bugprone-forwarding-reference-overload)
         : fn_(std::forward<F>(callable)), callableId_(NextId()) {}
 
     R operator()(Args... args) const { return fn_(std::forward<Args>(args)...); }

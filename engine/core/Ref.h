@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <stdexcept>
 
 #include "engine/core/Object.h"
 
@@ -17,8 +18,15 @@ public:
     }
 
     T* get() const { return (ptr_ && token_ && *token_) ? ptr_ : nullptr; }
-    T* operator->() const { return get(); }
-    T& operator*() const { return *get(); }
+    // Reaching through an empty handle, or one whose target is destroyed, throws
+    // std::logic_error instead of touching freed memory.
+    T* operator->() const { return &operator*(); }
+    T& operator*() const {
+        T* target = get();
+        if (!target)
+            throw std::logic_error("engine::Ref: the object is destroyed or was never set");
+        return *target;
+    }
     explicit operator bool() const { return get() != nullptr; }
     void reset() {
         ptr_ = nullptr;

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <fstream>
 #include <mutex>
+#include <system_error>
 
 namespace engine {
 namespace {
@@ -58,7 +59,8 @@ void AsyncFileRead::Run() {
     const bool isFolder = std::filesystem::is_directory(m_path, ec);
     std::ifstream in(m_path, std::ios::binary);
     if (!in || isFolder) {
-        m_error = isFolder ? "Is a directory" : (errno ? std::strerror(errno) : "cannot open");
+        m_error = isFolder ? "Is a directory"
+                           : (errno ? std::generic_category().message(errno) : "cannot open");
     } else {
         const auto size = std::filesystem::file_size(m_path, ec);
         if (!ec) m_bytes.reserve(size);

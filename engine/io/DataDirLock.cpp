@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstring>
 #include <stdexcept>
+#include <system_error>
 
 namespace engine {
 
@@ -20,7 +21,8 @@ std::unique_ptr<DataDirLock> DataDirLock::Acquire(const std::filesystem::path& d
     const auto file = dir / "solemill.lock";
     const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
     if (fd < 0) {
-        throw std::runtime_error("cannot open " + file.string() + ": " + std::strerror(errno));
+        throw std::runtime_error("cannot open " + file.string() + ": " +
+                                 std::generic_category().message(errno));
     }
     // flock belongs to this open file, so a second Acquire, even in the same process, is refused.
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
@@ -30,7 +32,8 @@ std::unique_ptr<DataDirLock> DataDirLock::Acquire(const std::filesystem::path& d
             throw std::runtime_error("the data folder " + dir.string() +
                                      " is in use by another running copy of the game");
         }
-        throw std::runtime_error("cannot lock " + file.string() + ": " + std::strerror(err));
+        throw std::runtime_error("cannot lock " + file.string() + ": " +
+                                 std::generic_category().message(err));
     }
     return std::unique_ptr<DataDirLock>(new DataDirLock(fd));
 }

@@ -72,7 +72,11 @@ std::optional<std::string> FromFile(const std::string& key) {
 }
 
 std::optional<std::string> FromEnvironment(const std::string& key) {
-    if (const char* value = std::getenv(key.c_str()); value && *value) return std::string(value);
+    // The game never changes its environment, so reading it cannot race a writer.
+    if (const char* value = std::getenv(key.c_str());  // NOLINT(concurrency-mt-unsafe)
+        value && *value) {
+        return std::string(value);
+    }
     return std::nullopt;
 }
 
@@ -94,7 +98,8 @@ std::string Settings::SourceOf(const std::string& key) {
 }
 
 std::filesystem::path Settings::FilePath() {
-    return Paths::PersistentDataDir() / "settings.ini";
+    // Only read: looking a setting up must not create the data folder.
+    return Paths::PersistentDataDirPath() / "settings.ini";
 }
 
 void Settings::Reload() {

@@ -28,7 +28,9 @@ public:
     LeakCheckPause(const LeakCheckPause&) = delete;
     LeakCheckPause& operator=(const LeakCheckPause&) = delete;
 #ifndef SOLEMILL_LSAN
-    LeakCheckPause() = default;
+    // User-provided, so a scope's pause is not an unused variable in builds without the checker.
+    LeakCheckPause() {}
+    ~LeakCheckPause() {}
 #endif
 };
 

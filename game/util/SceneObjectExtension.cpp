@@ -1,10 +1,9 @@
 // Scene-graph shortcuts.
 #include "game/util/SceneObjectExtension.h"
 
-#include <queue>
-
 #include "engine/physics/Layers.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "game/util/ToolManager.h"
 
 namespace {
 
@@ -29,15 +28,9 @@ glm::vec3 Probe(const glm::vec3& pos, int layer, const SceneObjectExtension::Lin
 
 void SceneObjectExtension::IterateSceneObject(
     engine::SceneObject* go, const std::function<void(engine::SceneObject*)>& action) {
-    if (go == nullptr) return;
-    std::queue<engine::SceneObject*> pending;
-    pending.push(go);
-    while (!pending.empty()) {
-        engine::SceneObject* current = pending.front();
-        pending.pop();
-        for (const auto& child : current->children()) pending.push(child.get());
-        if (action) action(current);
-    }
+    if (go == nullptr || !action) return;
+    // Breadth first, the object itself first; the list is taken before any action runs.
+    for (engine::SceneObject* object : go->Descendants(true)) action(object);
 }
 
 void SceneObjectExtension::Reset(engine::SceneObject* go) {
@@ -69,8 +62,7 @@ void SceneObjectExtension::SetGroundLineCast(LineCast lineCast) {
 }
 
 void SceneObjectExtension::DeleteAllChildren(engine::Transform& tra) {
-    engine::SceneObject& owner = tra.sceneObject();
-    for (size_t i = owner.childCount(); i-- > 0;) engine::Destroy(owner.GetChild(i));
+    ToolManager::DestroyAllChild(&tra.sceneObject(), {});
 }
 
 bool SceneObjectExtension::IsInArea(const std::vector<glm::vec3>& points, const glm::vec3& pos) {

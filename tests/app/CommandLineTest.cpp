@@ -45,8 +45,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BadCase{{"--seconds", "ten"}, "ten"}, BadCase{{"--seconds", "-5"}, "-5"},
                       BadCase{{"--seconds", "0"}, "positive"}, BadCase{{"--speed", "inf"}, "inf"},
                       BadCase{{"--speed", "1e300"}, "1e300"}, BadCase{{"--speed", "101"}, "100"},
-                      BadCase{{"--speed", "1e-300"}, "0.01"},
-                      BadCase{{"--seed", "-1"}, "-1"}, BadCase{{"--seed", "1.5"}, "1.5"},
+                      BadCase{{"--speed", "1e-300"}, "0.01"}, BadCase{{"--seed", "-1"}, "-1"},
+                      BadCase{{"--seed", "1.5"}, "1.5"},
                       BadCase{{"--headless=yes"}, "takes no value"},
                       BadCase{{"--data-dir", ""}, "folder"}, BadCase{{"headless"}, "headless"}));
 

@@ -1,6 +1,5 @@
 // Renders every mesh recipe under assets/Meshes in a labelled grid to a PNG, for looking at the
 // art without starting the game: meshgallery OUT.png [columns]
-#include <stb/stb_image_write.h>
 
 #include <algorithm>
 #include <cmath>
@@ -20,6 +19,7 @@
 #include "engine/render/MeshModel.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/MeshStore.h"
+#include "engine/render/PngFile.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/SdlWindow.h"
 #include "engine/render/TextMesh.h"
@@ -56,7 +56,8 @@ int main(int argc, char** argv) {
         sun->transform().SetEulerAngles({55, -30, 0});
         sun->AddComponent<engine::DirectionalLight>();
         for (std::size_t i = 0; i < names.size(); ++i) {
-            const float x = float(i % columns) * kCell, z = -float(i / columns) * kCell * 0.8f;
+            const std::size_t row = i / columns, column = i % columns;
+            const float x = float(column) * kCell, z = -float(row) * kCell * 0.8f;
             engine::SceneObject* o = engine::SceneObject::Create(names[i]);
             o->transform().SetPosition({x, 0, z});
             o->transform().SetEulerAngles({0, 200, 0});
@@ -78,7 +79,7 @@ int main(int argc, char** argv) {
         int w = 0, h = 0;
         std::vector<unsigned char> rgba;
         device.ReadPixels(w, h, rgba);
-        if (!stbi_write_png(argv[1], w, h, 4, rgba.data(), w * 4)) {
+        if (!engine::PngFile::Write(argv[1], w, h, rgba)) {
             std::cerr << "meshgallery: cannot write " << argv[1] << "\n";
             return 1;
         }

@@ -124,7 +124,7 @@ INSTANTIATE_TEST_SUITE_P(
                                            R"({"level":"high"})", SaveStoreFixture::kTestSecret);
                                    },
                                    "level"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(SaveManagerTest, TwoDamagedLoadsInOneSecondKeepBothBackups) {
     store().Set("ProgressInfo", "bad-1");

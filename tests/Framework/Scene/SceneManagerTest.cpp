@@ -1,11 +1,13 @@
 // Tests of scene changes: progress split between scenes and cache, minimum time, failures.
 #include <filesystem>
 #include <fstream>
+#include <memory>
 
 #include "Framework/Asset/ICacheManager.h"
 #include "Framework/Scene/SceneManager.h"
 #include "engine/io/Paths.h"
 #include "tests/Framework/FrameworkFixture.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -35,10 +37,8 @@ class SceneManagerTest : public FrameworkFixture {
 protected:
     void SetUp() override {
         FrameworkFixture::SetUp();
-        dir = fs::temp_directory_path() /
-              ("scene_manager_test_" +
-               std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        tempDir = std::make_unique<TempDir>("scene-manager");
+        dir = tempDir->path();
         fs::create_directories(dir / "Scenes");
         for (const char* name : {"Alpha", "Beta"}) {
             std::ofstream(dir / "Scenes" / (std::string(name) + ".json"))
@@ -49,7 +49,7 @@ protected:
     void TearDown() override {
         engine::Paths::Reset();
         FrameworkFixture::TearDown();
-        fs::remove_all(dir);
+        tempDir.reset();
     }
 
     // Runs frames of 0.02 s until finishCb ran or `limit` frames passed.
@@ -64,6 +64,7 @@ protected:
         return [this] { finishedAt = engine::Time::time(); };
     }
 
+    std::unique_ptr<TempDir> tempDir;
     fs::path dir;
     std::vector<float> progress;
     std::optional<double> finishedAt;

@@ -94,6 +94,9 @@ TEST_F(ContentLoaderTest, ErrorsNameTheFileAndTheCause) {
     };
     const Case cases[] = {
         {"Templates/Skewed.json", R"({"name":"S","position":["up",0,0]})", "Skewed.json"},
+        // Two numbers for a position used to keep the old one without a word.
+        {"Templates/Short.json", R"({"name":"T","children":[{"name":"C","scale":[1,2]}]})",
+         "Short.json: object \"T/C\": \"scale\" must be an array of 3 numbers"},
         {"Templates/Flag.json", R"({"name":"F","children":[{"active":"yes"}]})", "Flag.json"},
         {"Templates/Loop.json", R"({"name":"L","children":[{"template":"Loop"}]})",
          "contains itself"},

@@ -113,7 +113,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"ClearDuring", Change::Clear, {"ab", ""}, {"cb", ""}},
         // The inner dispatch runs in full inside b's call, then the outer one goes on.
         Case{"Reentrant", Change::DispatchAgain, {"ababcc", "abc"}, {"cbcbaa", "cba"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 struct Probe {
     int calls = 0;

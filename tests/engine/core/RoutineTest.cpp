@@ -102,9 +102,9 @@ TEST_F(RoutineTest, StopsWhenTheHostIsDestroyedOrDeactivated) {
 TEST_F(RoutineTest, WaitUntilChecksOncePerFrame) {
     int polls = 0;
     bool done = false;
-    auto r = [](int& polls, bool& done) -> Routine {
-        co_await WaitUntil{[&polls] { return ++polls == 3; }};
-        done = true;
+    auto r = [](int& count, bool& finished) -> Routine {
+        co_await WaitUntil{[&count] { return ++count == 3; }};
+        finished = true;
     };
     host->StartRoutine(r(polls, done));
     Run(2);

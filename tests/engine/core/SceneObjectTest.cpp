@@ -50,6 +50,8 @@ TEST_F(SceneObjectTest, LifecycleRunsInOrderAndDestroyIsDeferred) {
     EXPECT_TRUE(ref);  // still there, and still updated, until the end of the frame
     Engine::Tick(0.016f);
     EXPECT_FALSE(ref);
+    EXPECT_THROW(ref->name(), std::logic_error) << "no reach into a destroyed object";
+    EXPECT_THROW(*Ref<SceneObject>(), std::logic_error);
     EXPECT_EQ(g_calls, (std::vector<std::string>{"p.Update", "p.OnDisable", "p.OnDestroy"}));
 }
 

@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "engine/io/AsyncFileRead.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -19,9 +20,9 @@ void WaitDone(const engine::AsyncFileRead& read) {
 
 }  // namespace
 
-TEST(AsyncFileRead, ReadsTheWholeFile) {
-    const auto file = std::filesystem::temp_directory_path() /
-                      ("solemill-async-" + std::to_string(::getpid()) + ".bin");
+TEST(AsyncFileReadThreaded, ReadsTheWholeFile) {
+    const TempDir dir("async");
+    const auto file = dir / "read.bin";
     std::string bytes(300 * 1024, '\0');
     for (size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>(i * 7);
     std::ofstream(file, std::ios::binary) << bytes;
@@ -30,10 +31,9 @@ TEST(AsyncFileRead, ReadsTheWholeFile) {
     EXPECT_TRUE(read.succeeded());
     EXPECT_EQ(read.bytes(), bytes);
     EXPECT_FLOAT_EQ(read.progress(), 1.0f);
-    std::filesystem::remove(file);
 }
 
-TEST(AsyncFileRead, MissingFileOrFolderFails) {
+TEST(AsyncFileReadThreaded, MissingFileOrFolderFails) {
     for (const auto& path : {std::filesystem::path("/nonexistent/solemill/file.bytes"),
                              std::filesystem::temp_directory_path()}) {
         engine::AsyncFileRead read(path);
@@ -44,7 +44,7 @@ TEST(AsyncFileRead, MissingFileOrFolderFails) {
     }
 }
 
-TEST(AsyncFileRead, DestroyingARunningReadStopsItsWorker) {
+TEST(AsyncFileReadThreaded, DestroyingARunningReadStopsItsWorker) {
     // /dev/zero never ends, so only cancellation can stop the read.
     auto read = std::make_unique<engine::AsyncFileRead>("/dev/zero");
     std::this_thread::sleep_for(std::chrono::milliseconds(5));

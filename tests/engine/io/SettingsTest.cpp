@@ -8,15 +8,13 @@
 #include "engine/core/Log.h"
 #include "engine/io/Paths.h"
 #include "engine/io/Settings.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
 class SettingsTest : public testing::Test {
 protected:
     void SetUp() override {
-        m_dir = std::filesystem::temp_directory_path() /
-                ("solemill-settings-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(m_dir);
         engine::Paths::SetPersistentDataDir(m_dir);
         unsetenv(kKey);
         engine::Settings::Reload();
@@ -25,7 +23,6 @@ protected:
         unsetenv(kKey);
         engine::Paths::Reset();
         engine::Settings::Reload();
-        std::filesystem::remove_all(m_dir);
     }
     void WriteIni(const std::string& text) {
         std::filesystem::create_directories(m_dir);
@@ -34,7 +31,9 @@ protected:
     }
 
     static constexpr const char* kKey = "SOLEMILL_TEST_SETTING";
-    std::filesystem::path m_dir;
+    TempDir m_root{"settings"};
+    // Not created: a lookup must work without the folder and leave none behind.
+    std::filesystem::path m_dir = m_root / "data";
 };
 
 }  // namespace
@@ -55,6 +54,11 @@ TEST_F(SettingsTest, EnvironmentOverFileOverFallback) {
     // An empty variable counts as unset.
     setenv(kKey, "", 1);
     EXPECT_EQ(engine::Settings::Get(kKey, "built-in"), "from file");
+}
+
+TEST_F(SettingsTest, ALookupCreatesNoDataFolder) {
+    EXPECT_FALSE(engine::Settings::Find(kKey).has_value());
+    EXPECT_FALSE(std::filesystem::exists(m_dir));
 }
 
 TEST_F(SettingsTest, ValueMayContainEqualsSigns) {

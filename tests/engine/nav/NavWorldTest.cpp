@@ -90,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(NavWorld, NavPlacement,
                                            PlaceCase{"HighAbove", {-3, 5, 3}, false},
                                            PlaceCase{"InsideTheBlock", {6, 0, 6}, false},
                                            PlaceCase{"OnTopOfTheBlock", {6, 3, 6}, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(NavFixture, StopKeepsTheDestinationAndResumeWalksOn) {
     const NavAgentHandle agent = nav.AddAgent({-8, 0, -8});

@@ -139,7 +139,7 @@ TEST_P(InactiveTrigger, ReportsNothingThenReportsAnOccupantWhenActiveAgain) {
 INSTANTIATE_TEST_SUITE_P(Collider, InactiveTrigger,
                          ::testing::Values(InactiveCase{"ObjectInactive", true},
                                            InactiveCase{"ComponentDisabled", false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 // Takes the first ball and closes itself, as a machine's input does while it works.
 class TakeOne : public Component {

@@ -205,7 +205,7 @@ INSTANTIATE_TEST_SUITE_P(
         CastCase{"PointingAway", {0, 0, 0}, {-1, 0, 0}, kInf, kAll, TriggerQuery::Hit, -1, 0},
         CastCase{"ZeroDirection", {0, 0, 0}, {0, 0, 0}, kInf, kAll, TriggerQuery::Hit, -1, 0},
         CastCase{"EmptyMask", {0, 0, 0}, {1, 0, 0}, kInf, 0, TriggerQuery::Hit, -1, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(PhysicsWorld, LinecastFindsTheGroundBelowAndNotPastTheSegment) {
     PhysicsWorld world;

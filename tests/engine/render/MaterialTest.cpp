@@ -41,7 +41,9 @@ TEST_P(MaterialBatchTest, BatchesOnlyWhatDrawsAlike) {
     }
     GetParam().change(b);
     EXPECT_EQ(a.SameBatch(b), GetParam().sameBatch) << GetParam().what;
-    if (GetParam().sameBatch) EXPECT_EQ(a.BatchKey(), b.BatchKey());
+    if (GetParam().sameBatch) {
+        EXPECT_EQ(a.BatchKey(), b.BatchKey());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -36,7 +36,7 @@ INSTANTIATE_TEST_SUITE_P(
                       EaseCase{Ease::InQuart, "InQuart", {0, 0.00390625f, 0.0625f, 0.31640625f, 1}},
                       EaseCase{Ease::InBack, "InBack", {0, -0.064137f, -0.087698f, 0.182590f, 1}},
                       EaseCase{Ease::OutBack, "OutBack", {0, 0.817410f, 1.087698f, 1.064137f, 1}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 class FakeGraphic : public IColorTarget {
 public:

@@ -10,15 +10,14 @@
 #include "engine/io/Paths.h"
 #include "engine/io/Settings.h"
 #include "game/data/Const.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
 class ConstSecrets : public testing::Test {
 protected:
     void SetUp() override {
-        m_dir = std::filesystem::temp_directory_path() /
-                ("solemill-const-" + std::to_string(::getpid()));
-        engine::Paths::SetPersistentDataDir(m_dir);
+        engine::Paths::SetPersistentDataDir(m_dir.path());
         for (auto key : kKeys) unsetenv(std::string(key).c_str());
         engine::Settings::Reload();
     }
@@ -26,11 +25,10 @@ protected:
         for (auto key : kKeys) unsetenv(std::string(key).c_str());
         engine::Paths::Reset();
         engine::Settings::Reload();
-        std::filesystem::remove_all(m_dir);
     }
     static constexpr std::string_view kKeys[] = {
         Const::APP_SECRET_SETTING, Const::ADJUST_APP_TOKEN_SETTING, Const::MAX_APP_TOKEN_SETTING};
-    std::filesystem::path m_dir;
+    TempDir m_dir{"const"};
 };
 
 bool All(const std::string& text, int (*pred)(int), const std::string& extra = "") {

@@ -9,6 +9,7 @@
 #include "Framework/Protos/StaticProtoDataManager.h"
 #include "engine/io/Paths.h"
 #include "game/data/DicStatic.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -67,9 +68,8 @@ TEST_F(DicStaticTest, BeforeInitTheTablesAreEmpty) {
 TEST(StaticDataFile, PackagedFileMatchesTheSourceTables) {
     // The build's packaged assets hold the file datatool compiled from assets/data.
     engine::Paths::Reset();
-    const auto emptyData =
-        std::filesystem::temp_directory_path() / ("solemill-dic-" + std::to_string(::getpid()));
-    engine::Paths::SetPersistentDataDir(emptyData);
+    const TempDir emptyData("dic");
+    engine::Paths::SetPersistentDataDir(emptyData.path());
     Kestrel::StaticProtoDataManager::PROTO_PATH.clear();
     Kestrel::StaticProtoDataManager mgr;
     mgr.Init();
@@ -90,5 +90,4 @@ TEST(StaticDataFile, PackagedFileMatchesTheSourceTables) {
                                 [](const TaskData& t) { return t.worldid() == 2; })));
     DicStatic::Reset();
     engine::Paths::Reset();
-    std::filesystem::remove_all(emptyData);
 }

@@ -205,7 +205,7 @@ INSTANTIATE_TEST_SUITE_P(
              0,
              {}},
         Case{"ClaimWithoutAnOrder", Command::Claim, nullptr, 0, false, 0, {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 class SpendTest : public economy_test::EconomyFixture {};
 
