@@ -141,6 +141,8 @@ void BaseArea::GrowIn() {
     engine::SceneObject* model = ModelObject();
     RefreshModelData(model);
     if (!model) return;
+    // A shrink still running (it lasts 0.05 s past the regrow) would fight the grow-in.
+    engine::Tweens::Kill(&model->transform());
     model->transform().localScale = glm::vec3(1, 0, 1);
     engine::Tweens::ScaleAxis(model->transform(), 1, 1.0f, kRankTweenSeconds)
         .SetEase(engine::Ease::OutBack);
@@ -213,6 +215,13 @@ void BaseArea::Wait(std::function<bool()> condition) {
 }
 
 engine::Routine BaseArea::IWait(std::function<bool()> condition) {
+    // Room at once: the clip never halted and goes on at its level's speed. (Resuming at speed 1
+    // here too would stretch every cycle's second half to the clip's reference length, whatever
+    // the time level.)
+    if (condition()) {
+        Remove();
+        co_return;
+    }
     waiting_ = true;
     if (animator) animator->SetFloat("WorkSpeed", 0.0f);
     while (!condition()) co_await engine::NextFrame{};

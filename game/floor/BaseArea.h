@@ -61,8 +61,9 @@ public:
     virtual void StartWork(float delay, std::function<void()> callback);
     // Ends a cycle after `delay` game seconds: IsWork cleared, conveyor off, then `callback`.
     virtual void StopWork(float delay, std::function<void()> callback);
-    // Halts the clip (WorkSpeed 0) until `condition` holds, tested first at once and then every
-    // frame; then Remove and WorkSpeed 1 (the next StartWork restores the level's speed).
+    // Produces once `condition` holds: at once when it holds now (the clip goes on at its speed);
+    // otherwise the clip halts (WorkSpeed 0) until it holds, tested every frame, and then goes on
+    // at speed 1 (the next StartWork restores the level's speed).
     void Wait(std::function<bool()> condition);
     // WorkSpeed = DefaultAnimationTime / the model's cycle time.
     void RefreshWorkSpeed();

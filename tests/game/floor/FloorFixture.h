@@ -31,6 +31,7 @@ protected:
         engine::Log::SetCapture({});
     }
     StandaloneFloor& Start(const std::string& fixture) {
+        floor.reset();  // one floor at a time: the old one's teardown clears the scene
         floor = std::make_unique<StandaloneFloor>(StandaloneFloor::ReadRecord(Fixture(fixture)));
         return *floor;
     }
