@@ -10,6 +10,7 @@
 // frame.
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -82,7 +83,7 @@ int main(int argc, char** argv) {
         RandomUtils::Seed(1);
         StandaloneFloor floor(StandaloneFloor::ReadRecord(record));
         floor.SetRubberFeed(true);
-        const long perMinute = static_cast<long>(60.0 / StandaloneFloor::kFrame + 0.5);
+        const long perMinute = std::lround(60.0 / StandaloneFloor::kFrame);
         for (long i = 0; i < perMinute; ++i) floor.Step();
         EmptyWarehouses(floor.world());
 
