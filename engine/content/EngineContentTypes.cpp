@@ -17,6 +17,7 @@
 #include "engine/render/TextMesh.h"
 #include "engine/spline/PathFollower.h"
 #include "engine/spline/SplinePathComponent.h"
+#include "engine/ui/UiContentTypes.h"
 
 namespace engine {
 namespace {
@@ -84,6 +85,7 @@ void RegisterEngineContentTypes() {
     PathFollower::RegisterContentType();
     SpawnPool::RegisterContentType();
     TouchCameraController::RegisterContentType();
+    RegisterUiContentTypes();
 }
 
 }  // namespace engine
