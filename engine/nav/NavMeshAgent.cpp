@@ -22,7 +22,9 @@ void NavMeshAgent::OnEnable() {
     params.radius = radius;
     params.height = height;
     params.speed = speed;
+    appliedSpeed_ = speed;
     params.acceleration = acceleration;
+    params.avoidOthers = avoidOthers;
     handle_ = Navigation::World().AddAgent(transform().position(), params);
     if (isOnNavMesh()) transform().SetPosition(Navigation::World().Position(handle_));
     Navigation::Register(*this);
@@ -74,18 +76,24 @@ bool NavMeshAgent::Warp(glm::vec3 position) {
 
 void NavMeshAgent::Follow(float deltaTime) {
     const NavWorld& world = Navigation::World();
-    if (!world.IsOnMesh(handle_)) return;
+    glm::vec3 position, v;
+    if (!world.Moved(handle_, position, v)) return;
     Transform& t = transform();
-    t.SetPosition(world.Position(handle_));
+    t.SetPosition(position);
     if (!updateRotation) return;
-    const glm::vec3 v = world.Velocity(handle_);
     const glm::vec3 flat(v.x, 0.0f, v.z);
     const float length = glm::length(flat);
     if (length < kTurnSpeed) return;
+    const glm::quat current = t.rotation();
+    // Walking straight on, already upright and facing the way: nothing to turn.
+    const glm::vec3 facing = current * glm::vec3(0.0f, 0.0f, 1.0f);
+    if (glm::dot(facing, flat) > 0.999999f * length &&
+        (current * glm::vec3(0, 1, 0)).y > 0.999999f) {
+        return;
+    }
     // Forward is +Z: the yaw that turns +Z onto the walking direction.
     const float yaw = std::atan2(flat.x, flat.z);
     const glm::quat goal = glm::angleAxis(yaw, glm::vec3(0.0f, 1.0f, 0.0f));
-    const glm::quat current = t.rotation();
     const float cosHalf = std::min(1.0f, std::abs(glm::dot(current, goal)));
     const float angle = glm::degrees(2.0f * std::acos(cosHalf));
     const float turn = angularSpeed * deltaTime;

@@ -115,13 +115,17 @@ public:
     // Number of live colliders.
     std::size_t Count() const;
 
-private:
+    // A collider's record (opaque outside the world).
     struct Slot;
+
+private:
     struct Bullet;
 
     Slot* Find(ColliderHandle handle);
     const Slot* Find(ColliderHandle handle) const;
     void ApplyPose(Slot& slot);
+    // Hands the pose to Bullet's object, which only casts and insertion read.
+    void SyncBulletPose(const Slot& slot) const;
     void ApplyFilter(Slot& slot);
     void Forget(std::uint32_t index);
     std::optional<RayHit> Cast(glm::vec3 from, glm::vec3 to, std::uint32_t layerMask,
@@ -131,6 +135,7 @@ private:
     std::vector<Slot> slots_;
     std::vector<std::uint32_t> freeSlots_;
     std::size_t alive_ = 0;
+    std::size_t inWorld_ = 0;  // colliders in Bullet's world (enabled ones)
     // Overlapping pairs (lower index first) of the previous and the current Step, kept sorted.
     std::vector<std::uint64_t> previousPairs_;
     std::vector<std::uint64_t> currentPairs_;

@@ -2,6 +2,7 @@
 #include "engine/tween/Tween.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <glm/gtc/quaternion.hpp>
 #include <memory>
@@ -15,6 +16,10 @@
 namespace engine {
 
 namespace {
+
+// A tween's path lives for one tween: a coarser distance table measures it at half the cost,
+// with points a little less evenly spread.
+constexpr int kTweenPathSamples = 12;
 
 enum class Kind {
     Move,
@@ -53,15 +58,66 @@ struct Record {
     int axis = 0;
     int vibrato = 10;
     float elasticity = 1.0f;
+};
+
+// The parts of a tween the frame loop does not read for most kinds, kept apart so the records
+// it walks every frame stay small.
+struct ColdRecord {
     PathShape shape = PathShape::CatmullRom;
     std::vector<glm::vec3> waypoints;  // [0] is filled with the start position
     SplinePath path;
+    std::size_t pathHint = 0;  // where the last point was found in the path's distance table
     std::function<void(float)> apply;
     std::function<void()> onComplete;
 };
 
+// Paths that tweens ran lately, measured once and kept relative to their start: a tween along
+// the same hop from another start (goods flying the same way from a different slot) reuses the
+// measurement instead of measuring again.
+class PathShapes {
+public:
+    // Fills `path` with `waypoints` (the first is the start); true when a kept shape served.
+    void Fill(SplinePath& path, std::span<const glm::vec3> waypoints, PathShape shape) {
+        const glm::vec3 start = waypoints[0];
+        for (Entry& e : entries_) {
+            if (e.shape != shape || e.relative.size() != waypoints.size()) continue;
+            bool same = true;
+            for (std::size_t i = 1; i < waypoints.size() && same; ++i) {
+                same = Close(e.relative[i], waypoints[i] - start);
+            }
+            if (!same) continue;
+            path.SetShifted(e.path, start);
+            return;
+        }
+        path.SetPoints(waypoints, shape, kTweenPathSamples);
+        Entry& e = entries_[next_];
+        next_ = (next_ + 1) % entries_.size();
+        e.shape = shape;
+        e.relative.resize(waypoints.size());
+        for (std::size_t i = 0; i < waypoints.size(); ++i) e.relative[i] = waypoints[i] - start;
+        e.path.SetShifted(path, -start);
+    }
+
+private:
+    // Starts differ, so the differences are rounded differently: equal within a micrometre.
+    static bool Close(const glm::vec3& a, const glm::vec3& b) {
+        const glm::vec3 d = glm::abs(a - b);
+        return d.x <= 1e-6f && d.y <= 1e-6f && d.z <= 1e-6f;
+    }
+
+    struct Entry {
+        PathShape shape = PathShape::Linear;
+        std::vector<glm::vec3> relative;  // empty: unused
+        SplinePath path;                  // starting at the origin
+    };
+    std::array<Entry, 8> entries_;
+    std::size_t next_ = 0;
+};
+
 struct Pool {
+    PathShapes shapes;
     std::vector<Record> records;
+    std::vector<ColdRecord> cold;  // cold[i] goes with records[i]
     std::vector<std::uint32_t> free;
     int active = 0;
     std::uint64_t updateSerial = 0;
@@ -88,10 +144,15 @@ void Release(std::uint32_t index) {
     r.object.reset();
     r.colorToken.reset();
     r.color = nullptr;
-    r.apply = nullptr;
-    r.onComplete = nullptr;
+    p.cold[index].apply = nullptr;
+    p.cold[index].onComplete = nullptr;
     p.free.push_back(index);
     --p.active;
+}
+
+ColdRecord& ColdOf(const Record& r) {
+    auto& p = pool();
+    return p.cold[std::size_t(&r - p.records.data())];
 }
 
 bool TargetAlive(const Record& r) {
@@ -151,17 +212,33 @@ void Begin(Record& r) {
         case Kind::PunchScale:
             r.from = glm::vec4(t.localScale, 0.0f);
             break;
-        case Kind::Path:
-            r.waypoints[0] = t.position();
-            r.path.SetPoints(r.waypoints, r.shape);
-            break;
+        case Kind::Path: {
+            ColdRecord& c = ColdOf(r);
+            c.waypoints[0] = t.position();
+            pool().shapes.Fill(c.path, c.waypoints, c.shape);
+            c.pathHint = 0;
+        } break;
         default:
             break;
     }
 }
 
-// Places the target at linear progress p in [0, 1].
-void Apply(Record& r, float p) {
+// Whether the tween's target still lives; for a transform tween `object` is set to it.
+bool Resolve(const Record& r, SceneObject*& object) {
+    switch (r.kind) {
+        case Kind::Color:
+        case Kind::Fade:
+            return !r.colorToken || *r.colorToken;
+        case Kind::Value:
+            return true;
+        default:
+            object = r.object.get();
+            return object != nullptr;
+    }
+}
+
+// Places the target at linear progress p in [0, 1]; `object` is a transform tween's live target.
+void Apply(Record& r, float p, SceneObject* object) {
     float e = Evaluate(r.ease, p);
     switch (r.kind) {
         case Kind::Color:
@@ -174,21 +251,22 @@ void Apply(Record& r, float p) {
             return;
         }
         case Kind::Value: {
-            if (!r.apply) return;
+            ColdRecord& cold = ColdOf(r);
+            if (!cold.apply) return;
             // The callback may start tweens (moving the record table) or kill this one, so it
             // runs from a local and goes back only to a record that still holds this tween.
             auto& records = pool().records;
             const auto index = std::uint32_t(&r - records.data());
             const std::uint32_t generation = r.generation;
-            std::function<void(float)> apply = std::move(r.apply);
+            std::function<void(float)> apply = std::move(cold.apply);
             apply(r.from.x + (r.to.x - r.from.x) * e);
-            if (Record* again = Lookup(index, generation)) again->apply = std::move(apply);
+            if (Lookup(index, generation)) pool().cold[index].apply = std::move(apply);
             return;
         }
         default:
             break;
     }
-    Transform& t = r.object->transform();
+    Transform& t = object->transform();
     switch (r.kind) {
         case Kind::Move:
             t.SetPosition(Lerp(r.from, r.to, e));
@@ -221,9 +299,10 @@ void Apply(Record& r, float p) {
             (r.kind == Kind::PunchScale ? t.localScale : t.localPosition) = v;
             break;
         }
-        case Kind::Path:
-            t.SetPosition(r.path.PointAtDistance(e * r.path.length()));
-            break;
+        case Kind::Path: {
+            ColdRecord& c = ColdOf(r);
+            t.SetPosition(c.path.PointAtDistance(e * c.path.length(), c.pathHint));
+        } break;
         default:
             break;
     }
@@ -237,12 +316,12 @@ void Complete(std::uint32_t index) {
         const std::uint32_t generation = r.generation;
         if (TargetAlive(r)) {
             if (!r.started) Begin(r);
-            Apply(r, 1.0f);
+            Apply(r, 1.0f, r.object.get());
         }
         // A value callback that killed its own tween on this last step has freed the record.
         if (!Lookup(index, generation)) return;
     }
-    std::function<void()> callback = std::move(p.records[index].onComplete);
+    std::function<void()> callback = std::move(p.cold[index].onComplete);
     Release(index);
     if (callback) callback();
 }
@@ -272,6 +351,7 @@ std::pair<Record*, TweenHandle> Make(Kind kind, float duration) {
     } else {
         index = std::uint32_t(p.records.size());
         p.records.emplace_back();
+        p.cold.emplace_back();
     }
     Record& r = p.records[index];
     r.active = true;
@@ -344,7 +424,7 @@ TweenHandle& TweenHandle::SetRelative(bool relative) {
 }
 
 TweenHandle& TweenHandle::OnComplete(std::function<void()> callback) {
-    if (Record* r = Lookup(index_, generation_)) r->onComplete = std::move(callback);
+    if (Lookup(index_, generation_)) pool().cold[index_].onComplete = std::move(callback);
     return *this;
 }
 
@@ -413,11 +493,11 @@ TweenHandle Tweens::PunchScale(Transform& t, const glm::vec3& punch, float durat
 TweenHandle Tweens::Path(Transform& t, std::span<const glm::vec3> waypoints, float duration,
                          PathShape shape) {
     TweenHandle h = MakeTransform(Kind::Path, t, glm::vec4(0.0f), duration);
-    Record& r = pool().records[h.index_];
-    r.shape = shape;
-    r.waypoints.clear();
-    r.waypoints.push_back(glm::vec3(0.0f));
-    r.waypoints.insert(r.waypoints.end(), waypoints.begin(), waypoints.end());
+    ColdRecord& c = pool().cold[h.index_];
+    c.shape = shape;
+    c.waypoints.clear();
+    c.waypoints.push_back(glm::vec3(0.0f));
+    c.waypoints.insert(c.waypoints.end(), waypoints.begin(), waypoints.end());
     return h;
 }
 
@@ -441,7 +521,7 @@ TweenHandle Tweens::Value(float from, float to, float duration, std::function<vo
     auto [r, handle] = Make(Kind::Value, duration);
     r->from = glm::vec4(from, 0, 0, 0);
     r->to = glm::vec4(to, 0, 0, 0);
-    r->apply = std::move(apply);
+    pool().cold[handle.index_].apply = std::move(apply);
     r->key = key;
     return handle;
 }
@@ -480,6 +560,7 @@ int Tweens::ActiveCount() {
 void Tweens::Reserve(std::size_t count) {
     auto& p = pool();
     p.records.reserve(count);
+    p.cold.reserve(count);
     p.free.reserve(count);
 }
 
@@ -493,7 +574,8 @@ void Tweens::Update() {
     for (std::uint32_t i = 0; i < count; ++i) {
         Record& r = p.records[i];
         if (!r.active || r.bornInUpdate == serial) continue;
-        if (!TargetAlive(r)) {
+        SceneObject* object = nullptr;
+        if (!Resolve(r, object)) {
             Release(i);
             continue;
         }
@@ -512,7 +594,7 @@ void Tweens::Update() {
         if (progress >= 1.0f) {
             Complete(i);
         } else {
-            Apply(r, progress);
+            Apply(r, progress, object);
         }
     }
 }
