@@ -1,10 +1,10 @@
 #include "Framework/Analytics/JsonLinesAnalytics.h"
 
 #include <chrono>
-#include <cstring>
 #include <ctime>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <system_error>
 
 #include "engine/core/Log.h"
 
@@ -33,6 +33,6 @@ void JsonLinesAnalytics::Append(const std::string& name, const std::string* valu
         // Once: a full disk would otherwise write this line for every event.
         reportedFailure_ = true;
         engine::Log::Error("Analytics: cannot append to " + file_.string() + ": " +
-                           std::strerror(errno));
+                           std::error_code(errno, std::generic_category()).message());
     }
 }

@@ -1,8 +1,8 @@
 #include "Framework/Web/WebloadHandler.h"
 
 #include <algorithm>
-#include <cstring>
 #include <filesystem>
+#include <system_error>
 
 #include "engine/core/Log.h"
 
@@ -17,7 +17,8 @@ WebloadHandler::WebloadHandler(std::string savePath) : savePath_(std::move(saveP
     file_.rdbuf()->pubsetbuf(nullptr, 0);
     file_.open(tempPath(), std::ios::binary | std::ios::app);
     if (!file_) {
-        openError_ = "cannot open " + tempPath() + ": " + std::strerror(errno);
+        openError_ = "cannot open " + tempPath() + ": " +
+                     std::error_code(errno, std::generic_category()).message();
         return;
     }
     std::error_code ec;
@@ -91,8 +92,7 @@ std::string WebloadHandler::Complete(std::string& error) {
         return {};
     }
     const fs::path folder = fs::path(savePath_).parent_path();
-    const std::string finalPath =
-        (folder.empty() ? fs::path(fileName_) : folder / fileName_).string();
+    std::string finalPath = (folder.empty() ? fs::path(fileName_) : folder / fileName_).string();
     std::error_code ec;
     fs::rename(tempPath(), finalPath, ec);  // replaces an existing file in one step
     if (ec) {
