@@ -1,7 +1,6 @@
 #include "Framework/Analytics/JsonLinesAnalytics.h"
 
 #include <chrono>
-#include <cstring>
 #include <ctime>
 #include <fstream>
 #include <nlohmann/json.hpp>

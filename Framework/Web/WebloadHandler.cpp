@@ -1,7 +1,6 @@
 #include "Framework/Web/WebloadHandler.h"
 
 #include <algorithm>
-#include <cstring>
 #include <filesystem>
 #include <system_error>
 

@@ -1,5 +1,10 @@
 // Badges along the path tree, their widgets and their survival across a restart.
+#include "engine/core/Engine.h"
+#include "engine/core/World.h"
+#include "engine/ui/Button.h"
+#include "game/ui/RedPointCom.h"
 #include "game/ui/RedPointHandler.h"
+#include "game/ui/RedPointTestCom.h"
 #include "tests/Framework/Save/SaveStoreFixture.h"
 
 namespace {
@@ -92,4 +97,45 @@ TEST_F(RedPointHandlerTest, LookupsOfUnknownWidgetsAndEmptyPathsLogAndAnswerEmpt
     EXPECT_EQ(RedPointHandler::GetNode(""), nullptr);
     EXPECT_EQ(errors_, (std::vector<std::string>{"Not right path!", "No right path!",
                                                  "Cant find node at path:"}));
+}
+
+TEST_F(RedPointHandlerTest, TheWidgetShowsOneMarkerAndRegistersWhenItStarts) {
+    RedPointHandler::TriggerRed("Hud/Tasks", eRedPointType::New);
+    auto* host = engine::SceneObject::Create("badge");
+    auto* red = engine::SceneObject::Create("red");
+    auto* fresh = engine::SceneObject::Create("new");
+    auto* badge = host->AddComponent<RedPointCom>();
+    badge->path = "Hud/Tasks";
+    badge->redPointGo = red;
+    badge->newPointGo = fresh;
+    badge->SetRed(eRedPointType::None);
+    EXPECT_FALSE(red->activeSelf());
+    EXPECT_FALSE(fresh->activeSelf());
+    engine::Engine::Tick(0.02f);  // Start registers and replays the saved badge
+    EXPECT_EQ(badge->currentType, eRedPointType::New);
+    EXPECT_FALSE(red->activeSelf());
+    EXPECT_TRUE(fresh->activeSelf());
+    EXPECT_EQ(badge->parent, "Hud");
+    RedPointHandler::TriggerRed("Hud/Tasks", eRedPointType::Red);
+    EXPECT_TRUE(red->activeSelf());
+    EXPECT_FALSE(fresh->activeSelf());
+    engine::Destroy(host);
+    engine::Engine::Tick(0.02f);
+    EXPECT_FALSE(RedPointHandler::HasNode("Hud/Tasks"));
+    engine::World::Reset();
+}
+
+TEST_F(RedPointHandlerTest, TheTestWidgetTogglesItsBadgeOnEachClick) {
+    auto* host = engine::SceneObject::Create("toggle");
+    auto* button = host->AddComponent<engine::Button>();
+    auto* badge = host->AddComponent<RedPointTestCom>();
+    badge->path = "Debug/Toggle";
+    engine::Engine::Tick(0.02f);
+    button->Press();
+    EXPECT_EQ(badge->currentType, eRedPointType::Red);
+    EXPECT_TRUE(RedPointHandler::IsNodeRed("Debug"));
+    button->Press();
+    EXPECT_EQ(badge->currentType, eRedPointType::None);
+    EXPECT_FALSE(RedPointHandler::IsNodeRed("Debug"));
+    engine::World::Reset();
 }
