@@ -5,6 +5,7 @@
 #include "Framework/AD/SimulatedADHandler.h"
 #include "Framework/Events/EvtDispatcher.h"
 #include "engine/content/EngineContentTypes.h"
+#include "engine/core/Time.h"
 #include "engine/io/Paths.h"
 #include "game/economy/EconomyState.h"
 #include "game/economy/WorldModel.h"
@@ -17,6 +18,7 @@
 #include "game/state/SaveSetup.h"
 #include "game/tasks/TaskModel.h"
 #include "game/util/RandomUtils.h"
+#include "game/util/TimeUtils.h"
 
 namespace {
 
@@ -30,6 +32,10 @@ struct PassingSecondCounter {
 
 GameHooks MakeGameHooks(const CommandLineOptions& options) {
     if (options.seed) RandomUtils::Seed(*options.seed);
+    if (options.startDate) {
+        TimeUtils::SetClock(TimeUtils::ClockFrom(TimeUtils::GetDateTime(*options.startDate),
+                                                 [] { return engine::Time::time(); }));
+    }
     BaseGameScene::SetDeveloperMode(options.dev);
 
     auto counter = std::make_shared<PassingSecondCounter>();
@@ -50,9 +56,17 @@ GameHooks MakeGameHooks(const CommandLineOptions& options) {
         out["world"] = Boot::WorldId();
         out["scene"] = Boot::CurrentSceneName();
         out["passing_seconds"] = counter->count;
+        out["seed"] = RandomUtils::CurrentSeed();
         out["data_dir"] = engine::Paths::PersistentDataDir().string();
         if (!Boot::IsInPlay()) return;
-        out["coins"] = DataStatic::CurrentWorld().Coin();
+        const WorldModel& world = DataStatic::CurrentWorld();
+        out["coins"] = world.Coin();
+        // What the unlocked areas earn at their levels: the salary formulas in one figure.
+        double incomePerMinute = 0;
+        for (const auto& area : world.Areas) {
+            if (area->IsUnlock()) incomePerMinute += area->MinSalary();
+        }
+        out["income_per_minute"] = incomePerMinute;
         nlohmann::json tasks = nlohmann::json::array();
         if (auto model = DataStatic::GetTaskModel()) {
             for (const auto& task : model->tasks) tasks.push_back(task->id);

@@ -27,6 +27,10 @@ public:
     // lists and nested records keep their defaults; lists of records merge element by element
     // and grow; other lists are replaced. Null `data` leaves the defaults.
     virtual void Fill(const Kestrel::SaveJson& data) = 0;
+    // Refuses a merged record whose values read but cannot be used (a player in a world that does
+    // not exist): throws Kestrel::SaveFormatError naming the field. The loader then sets the
+    // stored entry aside like any damaged one. The base accepts everything.
+    virtual void CheckLoaded() const {}
     // The merge from another record (all of its fields count as stored).
     void Fill(const BaseSaveInfo& data) { Fill(data.ToJson()); }
 };

@@ -52,6 +52,7 @@ bool SaveManager::TryFill(const std::string& key, BaseSaveInfo& record, std::str
     // or an unreadable database still raise.
     try {
         record.Fill(PreferenceStoreHelper::GetJson(key));
+        record.CheckLoaded();
         return true;
     } catch (const SaveCipherError& error) {
         problem = error.what();

@@ -10,8 +10,8 @@
 #include "engine/io/DataDirLock.h"
 #include "engine/io/Paths.h"
 #include "engine/io/PreferenceStore.h"
+#include "game/state/SaveArchive.h"
 #include "game/state/SaveSetup.h"
-#include "tools/savetool/SaveArchive.h"
 
 namespace {
 
@@ -46,8 +46,8 @@ engine::PreferenceStore& OpenExisting() {
     return engine::PreferenceStore::Shared();
 }
 
-savetool::Entries AllEntries(engine::PreferenceStore& store) {
-    savetool::Entries entries;
+SaveArchive::Entries AllEntries(engine::PreferenceStore& store) {
+    SaveArchive::Entries entries;
     for (const auto& key : store.Keys()) entries.emplace_back(key, store.GetString(key));
     return entries;
 }
@@ -56,12 +56,12 @@ int List() {
     auto& store = OpenExisting();
     for (const auto& [key, value] : AllEntries(store)) {
         std::cout << key << "\t" << value.size() << " bytes\t";
-        if (savetool::IsBackupKey(key)) {
+        if (SaveArchive::IsSetAsideKey(key)) {
             std::cout << "set aside (damaged)\n";
             continue;
         }
         try {
-            savetool::DecodeEntry(key, value);
+            SaveArchive::DecodeEntry(key, value);
             std::cout << "ok\n";
         } catch (const std::exception& error) {
             std::cout << "damaged: " << error.what() << "\n";
@@ -77,12 +77,12 @@ int Show(const std::string& key) {
         std::cerr << "savetool: no record " << key << " in " << store.file().string() << "\n";
         return 1;
     }
-    if (savetool::IsBackupKey(key)) {
+    if (SaveArchive::IsSetAsideKey(key)) {
         std::cout << *value << "\n";
         return 0;
     }
     try {
-        std::cout << savetool::DecodeEntry(key, *value) << "\n";
+        std::cout << SaveArchive::DecodeEntry(key, *value) << "\n";
     } catch (const std::exception& error) {
         std::cerr << "savetool: record " << key << ": " << error.what() << "\n";
         return 1;
@@ -95,14 +95,14 @@ int Check() {
     int bad = 0;
     std::size_t records = 0;
     for (const auto& [key, value] : AllEntries(store)) {
-        if (savetool::IsBackupKey(key)) {
+        if (SaveArchive::IsSetAsideKey(key)) {
             std::cerr << "savetool: a damaged entry was set aside as " << key << "\n";
             ++bad;
             continue;
         }
         ++records;
         try {
-            savetool::DecodeEntry(key, value);
+            SaveArchive::DecodeEntry(key, value);
         } catch (const std::exception& error) {
             std::cerr << "savetool: record " << key << ": " << error.what() << "\n";
             ++bad;
@@ -117,7 +117,7 @@ int Check() {
 }
 
 int Export(const std::string& file) {
-    const std::string text = savetool::Export(AllEntries(OpenExisting()));
+    const std::string text = SaveArchive::Export(AllEntries(OpenExisting()));
     if (file.empty() || file == "-") {
         std::cout << text << "\n";
         return 0;
@@ -143,9 +143,9 @@ int Import(const std::string& file) {
         }
         text.assign(std::istreambuf_iterator<char>(in), {});
     }
-    savetool::Entries entries;
+    SaveArchive::Entries entries;
     try {
-        entries = savetool::ParseImport(text);
+        entries = SaveArchive::ParseImport(text);
     } catch (const std::exception& error) {
         std::cerr << "savetool: import refused, nothing changed: " << error.what() << "\n";
         return 1;

@@ -152,16 +152,17 @@ TEST_F(BootTest, HidingTheGamePausesItAndShowingResumes) {
     EXPECT_EQ(engine::Time::timeScale(), 1.0f);
 }
 
-TEST_F(BootTest, AWorldIdWithoutASceneFailsTheBootNamingTheId) {
+// A saved world id the game has no world for used to block every boot; the record is set aside
+// like a damaged one and the player continues in world 2.
+TEST_F(BootTest, ASavedWorldIdWithoutAWorldIsSetAsideAndPlayContinuesInWorldTwo) {
     DataStatic::playerInfo.InitDefault();
     DataStatic::playerInfo.currentWorldID = 7;
     Kestrel::SaveManager::Save(DataStatic::playerInfo);
     Boot::Start();
-    RunUntil([] { return engine::Application::failure().has_value(); }, 100);
-    ASSERT_TRUE(engine::Application::failure().has_value());
-    EXPECT_NE(engine::Application::failure()->find("world id 7"), std::string::npos);
-    FrameworkFixture::Frames(200);
-    EXPECT_FALSE(Boot::IsInPlay());
+    RunUntil([] { return Boot::IsInPlay() || engine::Application::failure().has_value(); }, 400);
+    ASSERT_FALSE(engine::Application::failure().has_value()) << *engine::Application::failure();
+    EXPECT_TRUE(Boot::IsInPlay());
+    EXPECT_EQ(Boot::WorldId(), 2);
 }
 
 TEST(BaseGameSceneTickTest, ALongFrameCatchesUpOneTickPerFrame) {
