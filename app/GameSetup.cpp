@@ -7,6 +7,7 @@
 #include "engine/content/EngineContentTypes.h"
 #include "engine/core/Time.h"
 #include "engine/io/Paths.h"
+#include "game/data/Const.h"
 #include "game/economy/EconomyState.h"
 #include "game/economy/WorldModel.h"
 #include "game/floor/BaseWorld.h"
@@ -46,7 +47,9 @@ GameHooks MakeGameHooks(const CommandLineOptions& options) {
             Events::OnPassingSecond,
             engine::Bind(counter.get(), &PassingSecondCounter::OnPassingSecond));
         engine::RegisterEngineContentTypes();
+        Const::CheckSettings();
         SaveSetup::Install();
+        SaveSetup::VerifyStore(true);
         DataStatic::Install(std::make_shared<EconomyState>());
         Boot::Start();
         // No ad network is reachable here: developer runs get the simulated adapter.
@@ -57,6 +60,7 @@ GameHooks MakeGameHooks(const CommandLineOptions& options) {
         out["scene"] = Boot::CurrentSceneName();
         out["passing_seconds"] = counter->count;
         out["seed"] = RandomUtils::CurrentSeed();
+        out["save_failures"] = DataStatic::saveFailures.failures();
         out["data_dir"] = engine::Paths::PersistentDataDir().string();
         if (!Boot::IsInPlay()) return;
         const WorldModel& world = DataStatic::CurrentWorld();

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <istream>
 #include <map>
 #include <stdexcept>
 #include <string>
@@ -53,6 +54,10 @@ public:
     // fine. A missing file, a header that differs, a missing, extra or malformed field throws
     // DataTableError naming the file, line and column.
     static LoadedTables Load(const std::filesystem::path& folder);
+    // Reads the rows of one table (by its record type, "AreaData") from `in` into `tables`,
+    // replacing the rows it had; the same rules and errors as Load, naming tables.FileOf(table).
+    // Throws std::invalid_argument for a table name DataSources does not carry.
+    static void ReadTable(std::istream& in, const std::string& table, LoadedTables& tables);
 
     // The names of the tables DataSources carries, in field-number order.
     static std::vector<std::string> TableNames();

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <map>
@@ -66,6 +67,10 @@ void WriteValue(SaveJson& out, const T& value) {
         out = value.ToJson();
     } else if constexpr (std::is_enum_v<T>) {
         out = static_cast<std::underlying_type_t<T>>(value);
+    } else if constexpr (std::is_floating_point_v<T>) {
+        // JSON has no NaN or infinity; the library would write null, read back as 0.
+        if (!std::isfinite(value)) throw SaveFormatError("not a finite number");
+        out = value;
     } else if constexpr (std::is_arithmetic_v<T> || std::is_same_v<T, std::string>) {
         out = value;
     } else if constexpr (IsVector<T>::value || IsArray<T>::value) {
@@ -156,8 +161,13 @@ void ReadValue(const SaveJson& json, T& value, const std::string& path) {
 template <class T>
 SaveJson RecordToJson(const T& record) {
     SaveJson json = SaveJson::object();
-    record.VisitFields(
-        [&json](const char* name, const auto& field) { WriteValue(json[name], field); });
+    record.VisitFields([&json](const char* name, const auto& field) {
+        try {
+            WriteValue(json[name], field);
+        } catch (const SaveFormatError& error) {
+            throw SaveFormatError(std::string("field '") + name + "': " + error.what());
+        }
+    });
     return json;
 }
 

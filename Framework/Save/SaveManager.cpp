@@ -64,6 +64,10 @@ bool SaveManager::TryFill(const std::string& key, BaseSaveInfo& record, std::str
     return false;
 }
 
+bool SaveManager::IsSetAsideKey(const std::string& key) {
+    return key.find(".corrupt.") != std::string::npos;
+}
+
 std::string SaveManager::KeepCorruptEntry(const std::string& key, const std::string& problem) {
     auto& store = PreferenceStoreHelper::Store();
     const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(

@@ -50,12 +50,23 @@ struct PreferenceStore::Statements {
     Statement get, set, has, remove, keys, clear;
 };
 
-PreferenceStore::PreferenceStore(std::filesystem::path file) : file_(std::move(file)) {
-    int rc =
-        sqlite3_open_v2(file_.string().c_str(), &db_,
-                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+PreferenceStore::PreferenceStore(std::filesystem::path file, Access access)
+    : file_(std::move(file)) {
+    const bool readOnly = access == Access::ReadOnly;
+    const int flags = readOnly ? SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX
+                               : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
+    int rc = sqlite3_open_v2(file_.string().c_str(), &db_, flags, nullptr);
     if (rc != SQLITE_OK) {
         std::string message = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
+        // SQLite says only "unable to open database file" for a path past its limit.
+        const sqlite3_vfs* vfs = sqlite3_vfs_find(nullptr);
+        const std::size_t limit = vfs ? static_cast<std::size_t>(vfs->mxPathname) : 512;
+        const std::size_t length = std::filesystem::absolute(file_).string().size();
+        if (length >= limit) {
+            message += " (the path has " + std::to_string(length) +
+                       " bytes; SQLite opens paths of fewer than " + std::to_string(limit) +
+                       ": choose a shorter data folder)";
+        }
         sqlite3_close(db_);
         db_ = nullptr;
         throw PreferenceStoreError("cannot open preference store " + file_.string() + ": " +
@@ -66,11 +77,13 @@ PreferenceStore::PreferenceStore(std::filesystem::path file) : file_(std::move(f
         sqlite3_busy_timeout(db_, 2000);
         // NORMAL is durable against a killed process in WAL mode; only a power cut may lose the
         // last commits, never corrupt the file.
-        Exec("PRAGMA journal_mode=WAL");
-        Exec("PRAGMA synchronous=NORMAL");
-        Exec(
-            "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL)"
-            " WITHOUT ROWID");
+        if (!readOnly) {
+            Exec("PRAGMA journal_mode=WAL");
+            Exec("PRAGMA synchronous=NORMAL");
+            Exec(
+                "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, value TEXT NOT "
+                "NULL) WITHOUT ROWID");
+        }
         statements_ = std::make_unique<Statements>();
         auto prepare = [this](Statement& out, const char* sql) {
             sqlite3_stmt* raw = nullptr;
@@ -104,6 +117,12 @@ PreferenceStore::~PreferenceStore() {
 PreferenceStore& PreferenceStore::Shared() {
     auto& slot = SharedSlot();
     if (!slot) slot = std::make_unique<PreferenceStore>(SharedFilePath());
+    return *slot;
+}
+
+PreferenceStore& PreferenceStore::OpenSharedReadOnly() {
+    auto& slot = SharedSlot();
+    slot = std::make_unique<PreferenceStore>(SharedFilePath(), Access::ReadOnly);
     return *slot;
 }
 

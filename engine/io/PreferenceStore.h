@@ -23,9 +23,12 @@ public:
 // any moment leaves each key either at its old or at its new value. Main thread only.
 class PreferenceStore {
 public:
+    enum class Access { ReadWrite, ReadOnly };
+
     // Opens (creating if missing) the database at `file`; throws PreferenceStoreError naming the
-    // file when it cannot be opened or is not a database.
-    explicit PreferenceStore(std::filesystem::path file);
+    // file when it cannot be opened or is not a database. ReadOnly opens an existing file without
+    // writing to it (read-only media, tools that only look); every write then throws.
+    explicit PreferenceStore(std::filesystem::path file, Access access = Access::ReadWrite);
     ~PreferenceStore();
     PreferenceStore(const PreferenceStore&) = delete;
     PreferenceStore& operator=(const PreferenceStore&) = delete;
@@ -35,6 +38,9 @@ public:
     static PreferenceStore& Shared();
     // Closes the shared store so the next Shared() opens the file of the current data folder.
     static void ResetShared();
+    // Opens the shared store read-only (tools that only read a save); until ResetShared, Shared()
+    // returns it.
+    static PreferenceStore& OpenSharedReadOnly();
     static std::filesystem::path SharedFilePath();
 
     std::optional<std::string> Get(std::string_view key) const;

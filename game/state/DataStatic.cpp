@@ -30,7 +30,8 @@ PlayerRecordModel DataStatic::playerRecord;
 std::shared_ptr<ShopModel> DataStatic::shop;
 std::vector<std::shared_ptr<WorldInfo>> DataStatic::worldInfos;
 std::vector<std::shared_ptr<WorldModel>> DataStatic::worldModels;
-float DataStatic::lastSaveTime = 0;
+double DataStatic::lastSaveTime = 0;
+SaveFailureReport DataStatic::saveFailures;
 float DataStatic::saveGap = 2;
 bool DataStatic::IsInit = false;
 
@@ -105,16 +106,17 @@ void DataStatic::InitTaskModel() {
 void DataStatic::OnUpdate() {
     // A failed write (disk full, folder removed) must not stop the frame; the next autosave
     // tries again.
+    const double now = engine::Time::time();
     try {
-        CheckAutoSave(engine::Time::time());
+        if (CheckAutoSave(now)) saveFailures.Succeeded();
     } catch (const std::exception& error) {
-        engine::Log::Error(std::string("Autosave failed: ") + error.what());
+        saveFailures.Failed(error.what(), now);
     }
 }
 
 bool DataStatic::CheckAutoSave(double gameTime) {
     if (gameTime - lastSaveTime <= saveGap) return false;
-    lastSaveTime = static_cast<float>(gameTime);
+    lastSaveTime = gameTime;
     AutoSave();
     return true;
 }
@@ -156,6 +158,7 @@ void DataStatic::Reset() {
     worldInfos.clear();
     worldModels.clear();
     lastSaveTime = 0;
+    saveFailures = SaveFailureReport{};
     saveGap = 2;
     IsInit = false;
 }

@@ -10,6 +10,7 @@
 #include "game/state/PlayerModel.h"
 #include "game/state/PlayerRecordInfo.h"
 #include "game/state/PlayerRecordModel.h"
+#include "game/state/SaveFailureReport.h"
 
 class TutorialInfo;
 class TutorialModel;
@@ -36,8 +37,10 @@ public:
     static std::vector<std::shared_ptr<WorldModel>> worldModels;
 
     // Game time of the last autosave and the game seconds between two autosaves.
-    static float lastSaveTime;
+    static double lastSaveTime;
     static float saveGap;
+    // The autosave's failures in this run (the headless line's "save_failures").
+    static SaveFailureReport saveFailures;
     static bool IsInit;
 
     // The owner of the shop, the worlds and the task chain; set once by the composition root

@@ -4,6 +4,8 @@
 
 #include "Framework/Save/PreferenceStoreHelper.h"
 #include "Framework/Save/SaveCipher.h"
+#include "Framework/Save/SaveKeyCheck.h"
+#include "Framework/Save/SaveManager.h"
 #include "game/state/SaveRecordTypes.h"
 
 namespace {
@@ -11,7 +13,11 @@ constexpr const char* kPrefix = "SOLEMILL-SAVE-1:";
 }  // namespace
 
 bool SaveArchive::IsSetAsideKey(const std::string& key) {
-    return key.find(".corrupt.") != std::string::npos;
+    return Kestrel::SaveManager::IsSetAsideKey(key);
+}
+
+bool SaveArchive::IsRecordKey(const std::string& key) {
+    return !IsSetAsideKey(key) && key != Kestrel::SaveKeyCheck::kStoreKey;
 }
 
 std::string SaveArchive::DecodeEntry(const std::string& key, const std::string& value) {
@@ -61,7 +67,12 @@ SaveArchive::Entries SaveArchive::ParseImport(const std::string& raw) {
     Entries entries;
     for (const auto& [key, value] : all.items()) {
         if (!value.is_string()) throw std::runtime_error("entry " + key + " is not a text");
-        if (!IsSetAsideKey(key)) {
+        if (key == Kestrel::SaveKeyCheck::kStoreKey &&
+            value != Kestrel::SaveKeyCheck::ValueFor(PreferenceStoreHelper::Secret())) {
+            throw std::runtime_error(
+                "the save export was made with another save secret (its key check differs)");
+        }
+        if (IsRecordKey(key)) {
             try {
                 DecodeEntry(key, value.get<std::string>());
             } catch (const std::exception& error) {

@@ -11,6 +11,8 @@ public:
 
     // The key of a damaged entry kept aside by the save manager ("<Key>.corrupt.<time>").
     static bool IsSetAsideKey(const std::string& key);
+    // A key that holds a record: neither set aside nor the store's key check value.
+    static bool IsRecordKey(const std::string& key);
 
     // The plain JSON of one stored (enciphered) entry; throws with the cause when it does not
     // decode or, for a registered record type (SaveRecordTypes), would not load in the game.

@@ -237,4 +237,34 @@ TEST(HeadlessRunTest, ASecondCopyOnTheSameSaveIsRefused) {
     EXPECT_EQ(Shell(SaveTool(dir.path(), "check")).status, 0);
 }
 
+// Another valid save secret used to set every record aside and write defaults over them; the
+// boot is refused naming the setting, and the save is as it was.
+TEST(HeadlessRunTest, AnotherSaveSecretIsRefusedAndChangesNothing) {
+    TempDir dir("other-secret");
+    const std::string run = Game("--headless --seconds 3 --data-dir " + dir.path().string());
+    ASSERT_EQ(Shell(run).status, 0);
+    const std::string before = Shell(SaveTool(dir.path(), "export")).out;
+    const Outcome other = Shell("SOLEMILL_APP_SECRET=zyxwvutsrqponmlkjihgfedcbazyxwvu " + run);
+    EXPECT_EQ(other.status, 1);
+    EXPECT_NE(LastLine(other.out)["error"].get<std::string>().find("SOLEMILL_APP_SECRET"),
+              std::string::npos)
+        << other.out;
+    EXPECT_EQ(Shell(SaveTool(dir.path(), "export")).out, before);
+    EXPECT_EQ(Shell(SaveTool(dir.path(), "check")).status, 0);
+    EXPECT_EQ(Shell(run).status, 0);
+}
+
+// Malformed SDK tokens half-started the SDKs and the run exited 0; they now fail the start like
+// a malformed secret, naming the setting.
+TEST(HeadlessRunTest, AMalformedSettingFailsTheStartNamingIt) {
+    for (const std::string setting :
+         {"SOLEMILL_APP_SECRET", "SOLEMILL_ADJUST_APP_TOKEN", "SOLEMILL_MAX_APP_TOKEN"}) {
+        TempDir dir("bad-setting");
+        const Outcome run = Shell(setting + "=short " +
+                                  Game("--headless --seconds 3 --data-dir " + dir.path().string()));
+        EXPECT_EQ(run.status, 1) << setting;
+        EXPECT_NE(run.out.find(setting), std::string::npos) << run.out;
+    }
+}
+
 }  // namespace

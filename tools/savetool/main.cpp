@@ -20,7 +20,8 @@ constexpr const char* kUsage = R"(usage: savetool [--data-dir DIR] COMMAND
 Commands:
   list            every stored record with its size and whether it loads
   show KEY        the record KEY as plain JSON
-  check           exit 0 when every record loads and no damaged entry was set aside, else 1
+  check           exit 0 when every record loads, else 1; lists the damaged entries the game
+                  set aside
   export [FILE]   the whole save as one text line (records stay enciphered), to FILE or stdout
   import FILE     replace the whole save with an export read from FILE ("-" for stdin);
                   a malformed export is refused and nothing changes
@@ -37,12 +38,16 @@ int Usage(const std::string& problem) {
     return 2;
 }
 
+// The store of the data folder, opened read-only and checked against this installation's save
+// secret (a store made with another one reads as damaged records only).
 engine::PreferenceStore& OpenExisting() {
     const auto file = engine::PreferenceStore::SharedFilePath();
     if (!std::filesystem::exists(file)) {
         throw std::runtime_error("no save in " + file.parent_path().string() + " (" +
                                  file.filename().string() + " is missing)");
     }
+    engine::PreferenceStore::OpenSharedReadOnly();
+    SaveSetup::VerifyStore(false);
     return engine::PreferenceStore::Shared();
 }
 
@@ -58,6 +63,10 @@ int List() {
         std::cout << key << "\t" << value.size() << " bytes\t";
         if (SaveArchive::IsSetAsideKey(key)) {
             std::cout << "set aside (damaged)\n";
+            continue;
+        }
+        if (!SaveArchive::IsRecordKey(key)) {
+            std::cout << "key check\n";
             continue;
         }
         try {
@@ -77,7 +86,7 @@ int Show(const std::string& key) {
         std::cerr << "savetool: no record " << key << " in " << store.file().string() << "\n";
         return 1;
     }
-    if (SaveArchive::IsSetAsideKey(key)) {
+    if (!SaveArchive::IsRecordKey(key)) {
         std::cout << *value << "\n";
         return 0;
     }
@@ -94,12 +103,15 @@ int Check() {
     auto& store = OpenExisting();
     int bad = 0;
     std::size_t records = 0;
+    std::vector<std::string> setAside;
     for (const auto& [key, value] : AllEntries(store)) {
+        // Set-aside entries are listed, not failed on: the game already loaded defaults in their
+        // place, and restore-record can put one back.
         if (SaveArchive::IsSetAsideKey(key)) {
-            std::cerr << "savetool: a damaged entry was set aside as " << key << "\n";
-            ++bad;
+            setAside.push_back(key);
             continue;
         }
+        if (!SaveArchive::IsRecordKey(key)) continue;
         ++records;
         try {
             SaveArchive::DecodeEntry(key, value);
@@ -113,6 +125,9 @@ int Check() {
         return 1;
     }
     if (bad == 0) std::cout << records << " records load\n";
+    for (const auto& key : setAside) {
+        std::cout << "set aside: " << key << " (savetool restore-record " << key << ")\n";
+    }
     return bad == 0 ? 0 : 1;
 }
 
