@@ -135,6 +135,11 @@ size_t LoadedTables::ColumnOf(const std::string& table, const std::string& field
 
 DataTableError LoadedTables::ErrorAt(const std::string& table, int row, const std::string& field,
                                      const std::string& problem) const {
+    if (!dataFile.empty()) {
+        return DataTableError(dataFile, 0, 0,
+                              table + " row " + std::to_string(row + 1) +
+                                  (field.empty() ? "" : " " + field) + ": " + problem);
+    }
     return DataTableError(FileOf(table), LineOf(table, row), ColumnOf(table, field), problem);
 }
 

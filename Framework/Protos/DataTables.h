@@ -31,6 +31,9 @@ private:
 struct LoadedTables {
     DataSources data;
     std::filesystem::path folder;
+    // Set when the tables came from a data file rather than a folder of tables: errors then name
+    // the file, the table, the row and the field.
+    std::filesystem::path dataFile;
     // Table name (the record type, "AreaData") -> the 1-based file line of each row.
     std::map<std::string, std::vector<int>> rowLines;
 

@@ -192,9 +192,66 @@ std::vector<std::string> PreferenceStore::Keys() const {
     return keys;
 }
 
+void PreferenceStore::Rename(std::string_view from, std::string_view to) {
+    Exec("BEGIN IMMEDIATE");
+    try {
+        const auto value = Get(from);
+        if (!value) {
+            throw PreferenceStoreError("preference store " + file_.string() + ": no key " +
+                                       std::string(from));
+        }
+        Set(to, *value);
+        Delete(from);
+        Exec("COMMIT");
+    } catch (...) {
+        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
+}
+
 void PreferenceStore::Clear() {
     StatementUse use(statements_->clear.get());
     if (sqlite3_step(use.get()) != SQLITE_DONE) Fail("clear");
+}
+
+namespace {
+
+// Runs a whole online backup from `source` into `target`; false when it did not finish.
+bool CopyDatabase(sqlite3* source, sqlite3* target) {
+    sqlite3_backup* backup = sqlite3_backup_init(target, "main", source, "main");
+    if (!backup) return false;
+    int rc;
+    // A busy or locked source (another connection writing) is tried again a few times.
+    for (int tries = 0;
+         (rc = sqlite3_backup_step(backup, -1)) == SQLITE_BUSY || rc == SQLITE_LOCKED; ++tries) {
+        if (tries == 20) break;
+        sqlite3_sleep(10);
+    }
+    const int finish = sqlite3_backup_finish(backup);
+    return rc == SQLITE_DONE && finish == SQLITE_OK;
+}
+
+}  // namespace
+
+void PreferenceStore::BackupTo(const std::filesystem::path& file) const {
+    std::filesystem::path partial = file;
+    partial += ".partial";
+    std::error_code ec;
+    std::filesystem::remove(partial, ec);
+    sqlite3* target = nullptr;
+    const int rc = sqlite3_open_v2(partial.string().c_str(), &target,
+                                   SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    bool copied = rc == SQLITE_OK && CopyDatabase(db_, target);
+    std::string message = target ? sqlite3_errmsg(target) : sqlite3_errstr(rc);
+    // The copy keeps the source's WAL mode; a lone backup file reads best as one file.
+    if (copied) sqlite3_exec(target, "PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr);
+    if (sqlite3_close(target) != SQLITE_OK) copied = false;
+    if (copied) std::filesystem::rename(partial, file, ec);
+    if (!copied || ec) {
+        std::filesystem::remove(partial, ec);
+        throw PreferenceStoreError("cannot back up " + file_.string() + " to " + file.string() +
+                                   ": " + (copied ? ec.message() : message));
+    }
 }
 
 void PreferenceStore::ReplaceAll(const std::vector<std::pair<std::string, std::string>>& entries) {

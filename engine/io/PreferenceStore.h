@@ -53,10 +53,18 @@ public:
     void Delete(std::string_view key);
     // Every key, in byte order.
     std::vector<std::string> Keys() const;
+    // Gives `to` the value of `from` and removes `from`, in one transaction. Throws when `from`
+    // is absent.
+    void Rename(std::string_view from, std::string_view to);
     // Removes every key in one transaction.
     void Clear();
     // Replaces the whole content with `entries` in one transaction (all or nothing).
     void ReplaceAll(const std::vector<std::pair<std::string, std::string>>& entries);
+
+    // Copies the whole store into `file` with SQLite's online backup API: a consistent snapshot
+    // even while this connection writes. The copy is written beside `file` and renamed into place,
+    // so a process killed midway leaves no half-written backup. Throws PreferenceStoreError.
+    void BackupTo(const std::filesystem::path& file) const;
 
     const std::filesystem::path& file() const { return file_; }
 

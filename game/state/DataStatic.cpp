@@ -5,9 +5,11 @@
 #include <string>
 
 #include "Framework/Core/SupportBehavior.h"
+#include "Framework/Save/PreferenceStoreHelper.h"
 #include "Framework/Save/SaveManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/io/Paths.h"
 #include "game/economy/WorldModel.h"
 #include "game/tasks/TaskModel.h"
 #include "game/tasks/TutorialModel.h"
@@ -32,6 +34,7 @@ std::vector<std::shared_ptr<WorldInfo>> DataStatic::worldInfos;
 std::vector<std::shared_ptr<WorldModel>> DataStatic::worldModels;
 double DataStatic::lastSaveTime = 0;
 SaveFailureReport DataStatic::saveFailures;
+std::optional<SaveBackups> DataStatic::backups;
 float DataStatic::saveGap = 2;
 bool DataStatic::IsInit = false;
 
@@ -77,6 +80,7 @@ void DataStatic::Init() {
     if (auto* driver = SupportBehavior::inst()) driver->m_onUpdate.Add(OnUpdateAction());
 
     InitWorld();
+    if (!backups) backups.emplace(SaveBackups::FolderOf(engine::Paths::PersistentDataDir()));
     IsInit = true;
 }
 
@@ -107,10 +111,19 @@ void DataStatic::OnUpdate() {
     // A failed write (disk full, folder removed) must not stop the frame; the next autosave
     // tries again.
     const double now = engine::Time::time();
+    bool saved = false;
     try {
-        if (CheckAutoSave(now)) saveFailures.Succeeded();
+        saved = CheckAutoSave(now);
+        if (saved) saveFailures.Succeeded();
     } catch (const std::exception& error) {
         saveFailures.Failed(error.what(), now);
+    }
+    if (!saved || !backups) return;
+    try {
+        backups->AfterSave(PreferenceStoreHelper::Store(), now);
+    } catch (const std::exception& error) {
+        engine::Log::Error(std::string("Backup failed: ") +
+                           SaveFailureReport::Describe(error.what()));
     }
 }
 
@@ -159,6 +172,7 @@ void DataStatic::Reset() {
     worldModels.clear();
     lastSaveTime = 0;
     saveFailures = SaveFailureReport{};
+    backups.reset();
     saveGap = 2;
     IsInit = false;
 }

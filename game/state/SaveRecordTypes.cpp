@@ -7,6 +7,7 @@
 #include "game/state/PlayerInfo.h"
 #include "game/state/PlayerRecordInfo.h"
 #include "game/state/SettingInfo.h"
+#include "game/tasks/TutorialInfo.h"
 
 namespace {
 
@@ -23,9 +24,9 @@ SaveRecordTypes::Type TypeOf() {
 
 const std::vector<SaveRecordTypes::Type>& SaveRecordTypes::All() {
     static const std::vector<Type> types = {
-        TypeOf<PlayerInfo>(), TypeOf<SettingInfo>(), TypeOf<PlayerRecordInfo>(),
-        TypeOf<RecordInfo>(), TypeOf<ShopInfo>(),    TypeOf<WorldInfo1>(),
-        TypeOf<WorldInfo2>(),
+        TypeOf<PlayerInfo>(),       TypeOf<SettingInfo>(), TypeOf<TutorialInfo>(),
+        TypeOf<PlayerRecordInfo>(), TypeOf<RecordInfo>(),  TypeOf<ShopInfo>(),
+        TypeOf<WorldInfo1>(),       TypeOf<WorldInfo2>(),
     };
     return types;
 }

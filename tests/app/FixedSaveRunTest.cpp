@@ -47,7 +47,9 @@ TEST(FixedSaveRunTest, TheFixtureSaveEndsAsTheGoldenFileSays) {
     const auto end = out.find_last_not_of('\n');
     const auto start = out.rfind('\n', end);
     auto summary = nlohmann::json::parse(out.substr(start == std::string::npos ? 0 : start + 1));
+    // What depends on the machine rather than on the game: the folder and the time spent.
     summary.erase("data_dir");
+    if (summary.contains("render")) summary["render"].erase("submit_ms");
     const std::string world = Capture(tool + " show WorldInfo2", status);
     ASSERT_EQ(status, 0);
     const nlohmann::json actual = {

@@ -132,15 +132,21 @@ TEST(HeadlessRunTest, BadFlagsExitTwoAndABrokenDataFileExitsOne) {
     std::filesystem::create_directories(dir / "Protos");
     std::ofstream(dir / "Protos/DataSources.bytes") << "not a data file";
     const Outcome run = Shell(Game("--headless --seconds 10 --data-dir " + dir.path().string()));
+    // The cause at once, not the registry's timeout five seconds later.
     EXPECT_EQ(run.status, 1);
-    EXPECT_NE(LastLine(run.out)["error"].get<std::string>().find("Init cost too much time!(5s)"),
-              std::string::npos);
+    EXPECT_NE(LastLine(run.out)["error"].get<std::string>().find("is not a valid DataSources"),
+              std::string::npos)
+        << run.out;
+    EXPECT_LT(LastLine(run.out)["game_seconds"].get<double>(), 1.0);
 
-    // An empty file is a valid message with no rows: it loads, and the models find nothing.
+    // A data file in the data folder replaces the packaged one only if it passes datatool's
+    // check: an empty one (a valid message without rows) is refused naming the file.
     std::ofstream(dir / "Protos/DataSources.bytes", std::ios::trunc);
     const Outcome empty = Shell(Game("--headless --seconds 30 --data-dir " + dir.path().string()));
     EXPECT_EQ(empty.status, 1);
-    EXPECT_NE(LastLine(empty.out)["error"].get<std::string>().find("AreaData"), std::string::npos)
+    const std::string error = LastLine(empty.out)["error"].get<std::string>();
+    EXPECT_NE(error.find("refused the data file " + (dir / "Protos/DataSources.bytes").string()),
+              std::string::npos)
         << empty.out;
 }
 

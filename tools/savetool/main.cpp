@@ -3,14 +3,18 @@
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "Framework/Save/PreferenceStoreHelper.h"
+#include "Framework/Save/SaveKeyCheck.h"
 #include "engine/io/DataDirLock.h"
 #include "engine/io/Paths.h"
 #include "engine/io/PreferenceStore.h"
 #include "game/state/SaveArchive.h"
+#include "game/state/SaveBackups.h"
 #include "game/state/SaveSetup.h"
 
 namespace {
@@ -25,6 +29,11 @@ Commands:
   export [FILE]   the whole save as one text line (records stay enciphered), to FILE or stdout
   import FILE     replace the whole save with an export read from FILE ("-" for stdin);
                   a malformed export is refused and nothing changes
+  backups         the rolling backups of the save with their time, world and coins
+  restore BACKUP  put a backup (a name from backups, or a file) back in place of the save,
+                  which is itself backed up first; refused while the game runs
+  restore-record KEY.corrupt.TIME
+                  put a record the game set aside back, once it is checked to load
 
 Options:
   --data-dir DIR  the game's data folder (default: $XDG_DATA_HOME/solemill)
@@ -179,6 +188,145 @@ int Import(const std::string& file) {
     return 0;
 }
 
+// Holds the data folder for a command that writes the save; a running game would overwrite the
+// change with its next autosave, so it is refused while one runs.
+std::unique_ptr<engine::DataDirLock> LockForWriting(const std::string& command) {
+    try {
+        return engine::DataDirLock::Acquire(engine::Paths::PersistentDataDir());
+    } catch (const std::exception& error) {
+        throw std::runtime_error(command + " refused, nothing changed: " + error.what());
+    }
+}
+
+std::filesystem::path BackupFolder() {
+    return SaveBackups::FolderOf(engine::Paths::PersistentDataDirPath());
+}
+
+// "minute-20260101-121000.sqlite" -> "2026-01-01 12:10:00"; the name itself when it has no time.
+std::string TimeOfBackup(const std::filesystem::path& file) {
+    const std::string name = file.stem().string();
+    const auto dash = name.find('-');
+    const std::string digits = dash == std::string::npos ? "" : name.substr(dash + 1);
+    if (digits.size() < 15 || digits[8] != '-') return name;
+    return digits.substr(0, 4) + "-" + digits.substr(4, 2) + "-" + digits.substr(6, 2) + " " +
+           digits.substr(9, 2) + ":" + digits.substr(11, 2) + ":" + digits.substr(13, 2);
+}
+
+// The world and coins a store file holds; throws with the cause when a record does not load.
+struct StoreSummary {
+    int world = 0;
+    double coins = 0;
+    std::size_t records = 0;
+};
+StoreSummary Summarize(const std::filesystem::path& file) {
+    engine::PreferenceStore store(file, engine::PreferenceStore::Access::ReadOnly);
+    Kestrel::SaveKeyCheck::Verify(store, PreferenceStoreHelper::Secret(), "SOLEMILL_APP_SECRET",
+                                  false);
+    StoreSummary summary;
+    for (const auto& key : store.Keys()) {
+        if (!SaveArchive::IsRecordKey(key)) continue;
+        try {
+            SaveArchive::DecodeEntry(key, store.GetString(key));
+        } catch (const std::exception& error) {
+            throw std::runtime_error("record " + key + ": " + error.what());
+        }
+        ++summary.records;
+    }
+    const auto player = nlohmann::json::parse(
+        SaveArchive::DecodeEntry("PlayerInfo", store.GetString("PlayerInfo")));
+    summary.world = player.value("currentWorldID", 0);
+    const std::string worldKey = "WorldInfo" + std::to_string(summary.world);
+    if (store.Has(worldKey)) {
+        summary.coins =
+            nlohmann::json::parse(SaveArchive::DecodeEntry(worldKey, store.GetString(worldKey)))
+                .value("Coin", 0.0);
+    }
+    return summary;
+}
+
+int Backups() {
+    const auto files = SaveBackups::List(BackupFolder());
+    if (files.empty()) {
+        std::cout << "no backups in " << BackupFolder().string() << "\n";
+        return 0;
+    }
+    for (const auto& file : files) {
+        std::cout << file.filename().string() << "\t" << TimeOfBackup(file) << "\t";
+        try {
+            const StoreSummary summary = Summarize(file);
+            std::cout << "world " << summary.world << "\tcoins " << summary.coins << "\n";
+        } catch (const std::exception& error) {
+            std::cout << "damaged: " << error.what() << "\n";
+        }
+    }
+    return 0;
+}
+
+int Restore(const std::string& name) {
+    std::filesystem::path backup = name;
+    if (!std::filesystem::is_regular_file(backup)) backup = BackupFolder() / name;
+    if (!std::filesystem::is_regular_file(backup)) {
+        std::cerr << "savetool: no backup " << name << " (savetool backups lists them)\n";
+        return 1;
+    }
+    try {
+        Summarize(backup);
+    } catch (const std::exception& error) {
+        std::cerr << "savetool: restore refused, nothing changed: " << backup.string()
+                  << " does not load: " << error.what() << "\n";
+        return 1;
+    }
+    const auto lock = LockForWriting("restore");
+    const auto storeFile = engine::PreferenceStore::SharedFilePath();
+    const SaveBackups backups(BackupFolder());
+    if (std::filesystem::exists(storeFile)) {
+        std::filesystem::path kept;
+        try {
+            engine::PreferenceStore current(storeFile);
+            kept = backups.Write(current, "before-restore-");
+        } catch (const engine::PreferenceStoreError&) {
+            // Restoring is what a damaged store is for; its bytes are kept all the same.
+            kept = backups.KeepDamaged(storeFile, "before-restore-");
+        }
+        std::cout << "the save as it was is kept as " << kept.filename().string() << "\n";
+    }
+    SaveBackups::PutInPlace(backup, storeFile);
+    std::cout << "restored " << backup.filename().string() << " into " << storeFile.string()
+              << "\n";
+    return 0;
+}
+
+int RestoreRecord(const std::string& setAsideKey) {
+    if (!SaveArchive::IsSetAsideKey(setAsideKey)) {
+        std::cerr << "savetool: " << setAsideKey
+                  << " is not a set-aside record (KEY.corrupt.TIME; savetool check lists them)\n";
+        return 1;
+    }
+    const std::string key = setAsideKey.substr(0, setAsideKey.find(".corrupt."));
+    auto& readOnly = OpenExisting();
+    const auto value = readOnly.Get(setAsideKey);
+    if (!value) {
+        std::cerr << "savetool: no record " << setAsideKey << " in " << readOnly.file().string()
+                  << "\n";
+        return 1;
+    }
+    try {
+        SaveArchive::DecodeEntry(key, *value);
+    } catch (const std::exception& error) {
+        std::cerr << "savetool: restore-record refused, nothing changed: " << setAsideKey
+                  << " does not load as " << key << ": " << error.what() << "\n";
+        return 1;
+    }
+    engine::PreferenceStore::ResetShared();
+    const auto lock = LockForWriting("restore-record");
+    auto& store = engine::PreferenceStore::Shared();
+    const auto kept = SaveBackups(BackupFolder()).Write(store, "before-restore-");
+    store.Rename(setAsideKey, key);
+    std::cout << "restored " << key << " from " << setAsideKey << "; the save as it was is kept as "
+              << kept.filename().string() << "\n";
+    return 0;
+}
+
 int Run(const std::vector<std::string>& positional) {
     const std::string command = positional[0];
     const std::size_t operands = positional.size() - 1;
@@ -195,6 +343,9 @@ int Run(const std::vector<std::string>& positional) {
         if (command == "show" && operands == 1) return Show(positional[1]);
         if (command == "export" && operands <= 1) return Export(operands ? positional[1] : "");
         if (command == "import" && operands == 1) return Import(positional[1]);
+        if (command == "backups" && operands == 0) return Backups();
+        if (command == "restore" && operands == 1) return Restore(positional[1]);
+        if (command == "restore-record" && operands == 1) return RestoreRecord(positional[1]);
     } catch (const std::exception& error) {
         std::cerr << "savetool: " << error.what() << "\n";
         return 1;

@@ -165,6 +165,19 @@ TEST_F(BootTest, ASavedWorldIdWithoutAWorldIsSetAsideAndPlayContinuesInWorldTwo)
     EXPECT_EQ(Boot::WorldId(), 2);
 }
 
+// Counted in floats, 100,000 s of 0.1 s frames gave thousands of ticks too many or too few.
+TEST(BaseGameSceneTickTest, TheTickStaysExactOverDaysOfGameTime) {
+    ResetBoot();
+    long ticks = 0;
+    EvtDispatcher::AddListener(Events::OnPassingSecond, [&](const EvtArgs&) { ++ticks; });
+    auto* scene = engine::SceneObject::Create("S2")->AddComponent<S2>();
+    engine::Time::BeginFrame(0.1f);
+    for (int frame = 0; frame < 1'000'000; ++frame) scene->OnUpdate();
+    EXPECT_GE(ticks, 99'999);
+    EXPECT_LE(ticks, 100'000);
+    ResetBoot();
+}
+
 TEST(BaseGameSceneTickTest, ALongFrameCatchesUpOneTickPerFrame) {
     ResetBoot();
     int ticks = 0;

@@ -18,9 +18,9 @@ std::string Enciphered(const std::string& json) {
 TEST_F(SaveArchiveTest, EveryStoredRecordTypeIsRegisteredOnce) {
     std::vector<std::string> keys;
     for (const auto& type : SaveRecordTypes::All()) keys.push_back(type.key);
-    EXPECT_EQ(keys,
-              (std::vector<std::string>{"PlayerInfo", "SettingInfo", "PlayerRecordInfo",
-                                        "RecordInfo", "ShopInfo", "WorldInfo1", "WorldInfo2"}));
+    EXPECT_EQ(keys, (std::vector<std::string>{"PlayerInfo", "SettingInfo", "TutorialInfo",
+                                              "PlayerRecordInfo", "RecordInfo", "ShopInfo",
+                                              "WorldInfo1", "WorldInfo2"}));
     EXPECT_EQ(SaveRecordTypes::Find("Unknown"), nullptr);
 }
 
