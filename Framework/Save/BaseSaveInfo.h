@@ -1,6 +1,7 @@
 // Base of every saved record: defaults, JSON mapping and the merge of a stored record over them.
 #pragma once
 
+#include <cstdint>
 #include <nlohmann/json.hpp>
 
 namespace Kestrel {
@@ -31,6 +32,9 @@ public:
     // not exist): throws Kestrel::SaveFormatError naming the field. The loader then sets the
     // stored entry aside like any damaged one. The base accepts everything.
     virtual void CheckLoaded() const {}
+    // A 64-bit fingerprint of every saved field, computed without building the JSON: equal
+    // fingerprints mean (but for a chance of 2^-64) equal stored content.
+    virtual std::uint64_t ContentFingerprint() const = 0;
     // The merge from another record (all of its fields count as stored).
     void Fill(const BaseSaveInfo& data) { Fill(data.ToJson()); }
 };

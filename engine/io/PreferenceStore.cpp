@@ -162,11 +162,20 @@ std::string PreferenceStore::GetString(std::string_view key, std::string_view fa
     return value ? *value : std::string(fallback);
 }
 
-void PreferenceStore::Set(std::string_view key, std::string_view value) {
+void PreferenceStore::Set(std::string_view key, std::string_view value,
+                          std::optional<std::uint64_t> contentTag) {
+    // Forgotten first: a failed write leaves no tag claiming the new content is stored.
+    if (auto it = contentTags_.find(key); it != contentTags_.end()) contentTags_.erase(it);
     StatementUse use(statements_->set.get());
     BindText(use.get(), 1, key);
     BindText(use.get(), 2, value);
     if (sqlite3_step(use.get()) != SQLITE_DONE) Fail("write " + std::string(key));
+    if (contentTag) contentTags_.emplace(std::string(key), *contentTag);
+}
+
+std::optional<std::uint64_t> PreferenceStore::ContentTag(std::string_view key) const {
+    if (auto it = contentTags_.find(key); it != contentTags_.end()) return it->second;
+    return std::nullopt;
 }
 
 bool PreferenceStore::Has(std::string_view key) const {
@@ -178,6 +187,7 @@ bool PreferenceStore::Has(std::string_view key) const {
 }
 
 void PreferenceStore::Delete(std::string_view key) {
+    if (auto it = contentTags_.find(key); it != contentTags_.end()) contentTags_.erase(it);
     StatementUse use(statements_->remove.get());
     BindText(use.get(), 1, key);
     if (sqlite3_step(use.get()) != SQLITE_DONE) Fail("delete " + std::string(key));
@@ -210,6 +220,7 @@ void PreferenceStore::Rename(std::string_view from, std::string_view to) {
 }
 
 void PreferenceStore::Clear() {
+    contentTags_.clear();
     StatementUse use(statements_->clear.get());
     if (sqlite3_step(use.get()) != SQLITE_DONE) Fail("clear");
 }
@@ -255,6 +266,7 @@ void PreferenceStore::BackupTo(const std::filesystem::path& file) const {
 }
 
 void PreferenceStore::ReplaceAll(const std::vector<std::pair<std::string, std::string>>& entries) {
+    contentTags_.clear();
     Exec("BEGIN IMMEDIATE");
     try {
         Clear();

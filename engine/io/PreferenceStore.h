@@ -1,7 +1,9 @@
 // The persistent string key/value store of the player's preferences and saves, kept in SQLite.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -46,8 +48,12 @@ public:
     std::optional<std::string> Get(std::string_view key) const;
     // The value of `key`, or `fallback` when it is absent.
     std::string GetString(std::string_view key, std::string_view fallback = {}) const;
-    // Inserts or replaces the value in one transaction.
-    void Set(std::string_view key, std::string_view value);
+    // Inserts or replaces the value in one transaction. `contentTag` (a fingerprint of what the
+    // value encodes) is remembered for the key until the next write of it through this store.
+    void Set(std::string_view key, std::string_view value,
+             std::optional<std::uint64_t> contentTag = std::nullopt);
+    // The tag given with the key's last write through this store, if that write had one.
+    std::optional<std::uint64_t> ContentTag(std::string_view key) const;
     bool Has(std::string_view key) const;
     // Removes the key; absent keys are fine.
     void Delete(std::string_view key);
@@ -77,6 +83,7 @@ private:
     std::filesystem::path file_;
     sqlite3* db_ = nullptr;
     std::unique_ptr<Statements> statements_;
+    std::map<std::string, std::uint64_t, std::less<>> contentTags_;
 };
 
 }  // namespace engine

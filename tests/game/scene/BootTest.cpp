@@ -8,6 +8,7 @@
 #include "engine/content/EngineContentTypes.h"
 #include "engine/input/Keyboard.h"
 #include "game/economy/EconomyState.h"
+#include "game/economy/WorldInfo.h"
 #include "game/scene/BaseGameScene.h"
 #include "game/scene/Boot.h"
 #include "game/scene/LoadingPanel.h"
