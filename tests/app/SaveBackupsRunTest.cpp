@@ -46,10 +46,11 @@ int CountPrefix(const std::vector<std::filesystem::path>& files, const std::stri
 
 TEST(SaveBackupsRunTest, TheGameKeepsRollingBackupsThatRestoreADamagedSave) {
     TempDir dir("backups");
-    const Outcome run = Shell(std::string(SOLEMILL_GAME_BINARY) +
-                              " --headless --seconds 700 --speed 20 --start-date '2026-01-01 12:00:00'"
-                              " --data-dir " +
-                              dir.path().string());
+    const Outcome run =
+        Shell(std::string(SOLEMILL_GAME_BINARY) +
+              " --headless --seconds 700 --speed 20 --start-date '2026-01-01 12:00:00'"
+              " --data-dir " +
+              dir.path().string());
     ASSERT_EQ(run.status, 0) << run.out;
     const auto files = SaveBackups::List(dir / "backups");
     EXPECT_EQ(CountPrefix(files, "minute-"), 10) << "one a minute, the last ten kept";
