@@ -2,6 +2,9 @@
 
 #include <charconv>
 #include <cmath>
+#include <stdexcept>
+
+#include "game/util/TimeUtils.h"
 
 #include "Framework/Localization/SystemLanguage.h"
 
@@ -39,6 +42,15 @@ double ParseSpeed(const std::string& flag, const std::string& text) {
         throw UsageError(flag + " needs a number from 0.01 to 100, got \"" + text + "\"");
     }
     return value;
+}
+
+bool IsDateText(const std::string& text) {
+    try {
+        TimeUtils::GetDateTime(text);
+        return true;
+    } catch (const std::invalid_argument&) {
+        return false;
+    }
 }
 
 }  // namespace
@@ -81,6 +93,12 @@ CommandLineOptions ParseCommandLine(const std::vector<std::string>& args) {
         } else if (flag == "--data-dir") {
             o.dataDir = value();
             if (o.dataDir->empty()) throw UsageError("--data-dir needs a folder");
+        } else if (flag == "--start-date") {
+            o.startDate = value();
+            if (!IsDateText(*o.startDate)) {
+                throw UsageError("--start-date needs a date yyyy-MM-dd HH:mm:ss, got \"" +
+                                 *o.startDate + "\"");
+            }
         } else if (flag == "--screenshot") {
             o.screenshot = value();
             if (o.screenshot->empty()) throw UsageError("--screenshot needs a file name");
@@ -128,5 +146,7 @@ std::string UsageText() {
            "  --dev             developer aids (Space grants coins, P opens the plantation\n"
            "                    panel, simulated ads)\n"
            "  --tutorial        play the introduction tutorial once the world is shown\n"
+           "  --start-date D    start the clock at D (\"yyyy-MM-dd HH:mm:ss\", local time); it\n"
+           "                    then moves with game time, so dates repeat with the run\n"
            "  --help            show this text\n";
 }

@@ -14,6 +14,7 @@ struct CommandLineOptions {
     std::optional<std::string> dataDir;
     std::optional<std::uint64_t> seed;
     std::optional<std::string> screenshot;  // PNG written from the last frame
+    std::optional<std::string> startDate;   // "yyyy-MM-dd HH:mm:ss": the clock starts there
     bool dev = false;                       // developer aids (Space grants coins)
     std::optional<std::string> lang;        // a table code ("de", "zh-HK"), checked
     std::optional<std::string> inputFile;   // timed actions played through the pointer stream

@@ -12,6 +12,9 @@
 #include "engine/io/Paths.h"
 #include "engine/ui/ScriptedInput.h"
 #include "engine/ui/UiRenderer.h"
+#include "engine/core/Time.h"
+#include "engine/io/Paths.h"
+#include "game/data/Const.h"
 #include "game/economy/EconomyState.h"
 #include "game/economy/WorldModel.h"
 #include "game/floor/BaseWorld.h"
@@ -25,6 +28,7 @@
 #include "game/tasks/TutorialMgr.h"
 #include "game/ui/WidgetGalleryPanel.h"
 #include "game/util/RandomUtils.h"
+#include "game/util/TimeUtils.h"
 
 namespace {
 
@@ -59,6 +63,10 @@ GameHooks MakeGameHooks(const CommandLineOptions& options) {
     if (options.seed) RandomUtils::Seed(*options.seed);
     Kestrel::LocalizationManager::SetDeviceLanguage(
         options.lang ? Kestrel::LanguageFromCode(*options.lang) : std::nullopt);
+    if (options.startDate) {
+        TimeUtils::SetClock(TimeUtils::ClockFrom(TimeUtils::GetDateTime(*options.startDate),
+                                                 [] { return engine::Time::time(); }));
+    }
     BaseGameScene::SetDeveloperMode(options.dev);
 
     auto counter = std::make_shared<PassingSecondCounter>();
@@ -71,7 +79,9 @@ GameHooks MakeGameHooks(const CommandLineOptions& options) {
             Events::OnPassingSecond,
             engine::Bind(counter.get(), &PassingSecondCounter::OnPassingSecond));
         engine::RegisterEngineContentTypes();
+        Const::CheckSettings();
         SaveSetup::Install();
+        SaveSetup::VerifyStore(true);
         DataStatic::Install(std::make_shared<EconomyState>());
         Boot::Start();
         // No ad network is reachable here: developer runs get the simulated adapter.
@@ -99,10 +109,19 @@ GameHooks MakeGameHooks(const CommandLineOptions& options) {
         out["world"] = Boot::WorldId();
         out["scene"] = Boot::CurrentSceneName();
         out["passing_seconds"] = counter->count;
+        out["seed"] = RandomUtils::CurrentSeed();
+        out["save_failures"] = DataStatic::saveFailures.failures();
         out["data_dir"] = engine::Paths::PersistentDataDir().string();
         out["ui"] = UiSummary();
         if (!Boot::IsInPlay()) return;
-        out["coins"] = DataStatic::CurrentWorld().Coin();
+        const WorldModel& world = DataStatic::CurrentWorld();
+        out["coins"] = world.Coin();
+        // What the unlocked areas earn at their levels: the salary formulas in one figure.
+        double incomePerMinute = 0;
+        for (const auto& area : world.Areas) {
+            if (area->IsUnlock()) incomePerMinute += area->MinSalary();
+        }
+        out["income_per_minute"] = incomePerMinute;
         nlohmann::json tasks = nlohmann::json::array();
         if (auto model = DataStatic::GetTaskModel()) {
             for (const auto& task : model->tasks) tasks.push_back(task->id);

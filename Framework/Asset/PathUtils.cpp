@@ -26,7 +26,10 @@ std::string KindFolder(eAssetType type) {
 
 std::string PathUtils::GetResourceResourcePath(eAssetType type, const std::string& name) {
     std::string stem = name;
-    if (auto dot = stem.rfind('.'); dot != std::string::npos) stem.resize(dot);
+    // The file name's extension only: a dot in a folder name ("v1.2/panel") stays.
+    const auto slash = stem.rfind('/');
+    const auto dot = stem.rfind('.');
+    if (dot != std::string::npos && (slash == std::string::npos || dot > slash)) stem.resize(dot);
     return KindFolder(type) + "/" + stem;
 }
 

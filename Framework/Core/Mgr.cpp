@@ -104,7 +104,7 @@ void Mgr::CreateDefaultManagers() {
     Register(*this, webMgr, std::make_unique<WebManager>());
     auto* load = Register(*this, loadMgr, std::make_unique<LoadManager>());
     auto* asset = Register(*this, assetMgr, std::make_unique<AssetManager>(load));
-    Register(*this, protoMgr, std::make_unique<StaticProtoDataManager>());
+    Register(*this, protoMgr, std::make_unique<StaticProtoDataManager>(staticDataCheck_));
     auto* save = Register(*this, saveMgr,
                           std::make_unique<GameSaveManager>(load, std::make_unique<SaveFactory>()));
     Register(*this, effectMgr, std::make_unique<EffectManager>(asset));

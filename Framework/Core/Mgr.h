@@ -1,12 +1,14 @@
 // The manager registry: creates the framework's managers and initialises them one per frame.
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <list>
 #include <memory>
 #include <vector>
 
 #include "Framework/Core/IMgr.h"
+#include "Framework/Protos/DataSources.pb.h"
 #include "engine/core/Delegate.h"
 
 namespace Kestrel {
@@ -51,6 +53,13 @@ public:
     bool IsDone() const { return started_ && currentNode == mgrList.end(); }
     const std::list<std::unique_ptr<IMgr>>& managers() const { return mgrList; }
 
+    // The check of a data file that replaces the packaged one, handed to the static data
+    // manager; set by the game before Init.
+    void SetStaticDataCheck(
+        std::function<void(const DataSources&, const std::filesystem::path&)> check) {
+        staticDataCheck_ = std::move(check);
+    }
+
     // Builds the registry's managers in place of the twelve of the game (tests of the boot).
     static std::function<void(Mgr&)> createManagers;
 
@@ -82,4 +91,5 @@ private:
     engine::Action InitUpdateAction();
 
     bool started_ = false;
+    std::function<void(const DataSources&, const std::filesystem::path&)> staticDataCheck_;
 };

@@ -65,10 +65,8 @@ void CheckHeader(const std::filesystem::path& file, int lineNo, const std::strin
     }
 }
 
-void LoadTable(const std::filesystem::path& file, DataSources& root, const FieldDescriptor& list,
-               std::vector<int>& lines) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw DataTableError(file, 0, 0, "cannot open the table file");
+void ReadRows(std::istream& in, const std::filesystem::path& file, DataSources& root,
+              const FieldDescriptor& list, std::vector<int>& lines) {
     std::string line;
     int lineNo = 0;
     bool headerSeen = false;
@@ -97,6 +95,13 @@ void LoadTable(const std::filesystem::path& file, DataSources& root, const Field
         lines.push_back(lineNo);
     }
     if (!headerSeen) throw DataTableError(file, lineNo, 0, "the table has no header line");
+}
+
+const FieldDescriptor& ListOf(const std::string& table) {
+    for (const FieldDescriptor* list : FieldsByNumber(*DataSources::descriptor())) {
+        if (list->message_type()->name() == table) return *list;
+    }
+    throw std::invalid_argument("no table " + table);
 }
 
 }  // namespace
@@ -130,6 +135,11 @@ size_t LoadedTables::ColumnOf(const std::string& table, const std::string& field
 
 DataTableError LoadedTables::ErrorAt(const std::string& table, int row, const std::string& field,
                                      const std::string& problem) const {
+    if (!dataFile.empty()) {
+        return DataTableError(dataFile, 0, 0,
+                              table + " row " + std::to_string(row + 1) +
+                                  (field.empty() ? "" : " " + field) + ": " + problem);
+    }
     return DataTableError(FileOf(table), LineOf(table, row), ColumnOf(table, field), problem);
 }
 
@@ -148,11 +158,21 @@ std::vector<std::string> DataTables::TableNames() {
 LoadedTables DataTables::Load(const std::filesystem::path& folder) {
     LoadedTables tables;
     tables.folder = folder;
-    for (const FieldDescriptor* list : FieldsByNumber(*DataSources::descriptor())) {
-        const std::string table = list->message_type()->name();
-        LoadTable(folder / FileName(table), tables.data, *list, tables.rowLines[table]);
+    for (const std::string& table : TableNames()) {
+        const auto file = folder / FileName(table);
+        std::ifstream in(file, std::ios::binary);
+        if (!in) throw DataTableError(file, 0, 0, "cannot open the table file");
+        ReadTable(in, table, tables);
     }
     return tables;
+}
+
+void DataTables::ReadTable(std::istream& in, const std::string& table, LoadedTables& tables) {
+    const FieldDescriptor& list = ListOf(table);
+    tables.data.GetReflection()->ClearField(&tables.data, &list);
+    auto& lines = tables.rowLines[table];
+    lines.clear();
+    ReadRows(in, tables.FileOf(table), tables.data, list, lines);
 }
 
 void DataTables::WriteFile(const DataSources& data, const std::filesystem::path& file) {

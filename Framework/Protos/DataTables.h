@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <istream>
 #include <map>
 #include <stdexcept>
 #include <string>
@@ -30,6 +31,9 @@ private:
 struct LoadedTables {
     DataSources data;
     std::filesystem::path folder;
+    // Set when the tables came from a data file rather than a folder of tables: errors then name
+    // the file, the table, the row and the field.
+    std::filesystem::path dataFile;
     // Table name (the record type, "AreaData") -> the 1-based file line of each row.
     std::map<std::string, std::vector<int>> rowLines;
 
@@ -53,6 +57,10 @@ public:
     // fine. A missing file, a header that differs, a missing, extra or malformed field throws
     // DataTableError naming the file, line and column.
     static LoadedTables Load(const std::filesystem::path& folder);
+    // Reads the rows of one table (by its record type, "AreaData") from `in` into `tables`,
+    // replacing the rows it had; the same rules and errors as Load, naming tables.FileOf(table).
+    // Throws std::invalid_argument for a table name DataSources does not carry.
+    static void ReadTable(std::istream& in, const std::string& table, LoadedTables& tables);
 
     // The names of the tables DataSources carries, in field-number order.
     static std::vector<std::string> TableNames();

@@ -22,6 +22,9 @@ std::filesystem::path Resolve(const std::string& configured, const char* child) 
 std::string StaticProtoDataManager::PROTO_PATH;
 std::string StaticProtoDataManager::EMF_PATH;
 
+StaticProtoDataManager::StaticProtoDataManager(DataCheck overrideCheck)
+    : m_overrideCheck(std::move(overrideCheck)) {}
+
 StaticProtoDataManager::~StaticProtoDataManager() = default;
 
 void StaticProtoDataManager::InitPath() {
@@ -45,15 +48,23 @@ void StaticProtoDataManager::PollData() {
     if (!m_dataRead || !m_dataRead->IsDone()) return;
     const std::unique_ptr<engine::AsyncFileRead> read = std::move(m_dataRead);
     if (!read->succeeded()) {
-        engine::Log::Error("Static data: cannot read " + read->path().string() + ": " +
-                           read->error());
-        return;
+        throw std::runtime_error("Static data: cannot read " + read->path().string() + ": " +
+                                 read->error());
     }
     auto data = std::make_shared<DataSources>();
     if (!data->ParseFromString(read->bytes())) {
-        engine::Log::Error("Static data: " + read->path().string() +
-                           " is not a valid DataSources message");
-        return;
+        throw std::runtime_error("Static data: " + read->path().string() +
+                                 " is not a valid DataSources message");
+    }
+    std::error_code ec;
+    const auto packaged = engine::Paths::AssetsDir() / PROTO_FILE;
+    if (m_overrideCheck && !std::filesystem::equivalent(read->path(), packaged, ec)) {
+        try {
+            m_overrideCheck(*data, read->path());
+        } catch (const std::exception& error) {
+            throw std::runtime_error("Static data: refused the data file " + read->path().string() +
+                                     " (it replaces the packaged one): " + error.what());
+        }
     }
     m_data = std::move(data);
 }

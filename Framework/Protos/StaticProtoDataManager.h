@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -29,12 +30,18 @@ public:
     // Likewise for the file-server status: <persistent data>/Emf/emfile.json, then packaged.
     static std::string EMF_PATH;
 
+    // Checks a data file that is not the packaged one (the override in the data folder is
+    // outside input); throws with the problem.
+    using DataCheck = std::function<void(const DataSources&, const std::filesystem::path&)>;
+
+    explicit StaticProtoDataManager(DataCheck overrideCheck = {});
     ~StaticProtoDataManager() override;
 
     // Resolves both paths and starts reading the data file on a worker thread.
     void Init() override;
     // Polls the read (the registry calls this every frame); true once the root is decoded. A
-    // file that cannot be read or decoded writes one error line and never becomes ready.
+    // file that cannot be read or decoded, or an override the check refuses, throws at once
+    // with the file and the cause (the registry then stops the boot).
     bool IsInited() override;
     bool CanSkip() override { return false; }
     // Stops the reads still running and drops the root.
@@ -59,6 +66,7 @@ private:
     void PollData();
     void PollEmf();
 
+    DataCheck m_overrideCheck;
     std::filesystem::path m_protoPath;
     std::filesystem::path m_emfPath;
     std::unique_ptr<engine::AsyncFileRead> m_dataRead;

@@ -1,6 +1,7 @@
 // Base of every saved record: defaults, JSON mapping and the merge of a stored record over them.
 #pragma once
 
+#include <cstdint>
 #include <nlohmann/json.hpp>
 
 namespace Kestrel {
@@ -27,6 +28,13 @@ public:
     // lists and nested records keep their defaults; lists of records merge element by element
     // and grow; other lists are replaced. Null `data` leaves the defaults.
     virtual void Fill(const Kestrel::SaveJson& data) = 0;
+    // Refuses a merged record whose values read but cannot be used (a player in a world that does
+    // not exist): throws Kestrel::SaveFormatError naming the field. The loader then sets the
+    // stored entry aside like any damaged one. The base accepts everything.
+    virtual void CheckLoaded() const {}
+    // A 64-bit fingerprint of every saved field, computed without building the JSON: equal
+    // fingerprints mean (but for a chance of 2^-64) equal stored content.
+    virtual std::uint64_t ContentFingerprint() const = 0;
     // The merge from another record (all of its fields count as stored).
     void Fill(const BaseSaveInfo& data) { Fill(data.ToJson()); }
 };

@@ -38,7 +38,12 @@ bool PreferenceStoreHelper::IsExists(std::string_view key) {
 }
 
 void PreferenceStoreHelper::SetData(std::string_view key, const BaseSaveInfo& data) {
-    Store().Set(key, RijndaelEncrypt(SerializeObject(data), Secret()));
+    auto& store = Store();
+    // The autosave stores the same records every two seconds; one that did not change since
+    // this store last wrote it costs a fingerprint instead of JSON, cipher and a transaction.
+    const std::uint64_t fingerprint = data.ContentFingerprint();
+    if (store.ContentTag(key) == fingerprint) return;
+    store.Set(key, RijndaelEncrypt(SerializeObject(data), Secret()), fingerprint);
 }
 
 Kestrel::SaveJson PreferenceStoreHelper::GetJson(std::string_view key) {

@@ -25,6 +25,7 @@ public:
     static bool IsExists(std::string_view key);
     // Serializes, enciphers and stores `data` under `key`, replacing the old value in one write
     // (a separate delete first would lose the record if the process died between the two).
+    // Skipped when this store's last write of `key` held the same content.
     static void SetData(std::string_view key, const BaseSaveInfo& data);
     // Reads, deciphers and parses the entry; a missing key reads as empty text, which does not
     // decipher. Throws Kestrel::SaveCipherError or nlohmann::json::parse_error on a bad entry.

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <map>
@@ -66,6 +67,10 @@ void WriteValue(SaveJson& out, const T& value) {
         out = value.ToJson();
     } else if constexpr (std::is_enum_v<T>) {
         out = static_cast<std::underlying_type_t<T>>(value);
+    } else if constexpr (std::is_floating_point_v<T>) {
+        // JSON has no NaN or infinity; the library would write null, read back as 0.
+        if (!std::isfinite(value)) throw SaveFormatError("not a finite number");
+        out = value;
     } else if constexpr (std::is_arithmetic_v<T> || std::is_same_v<T, std::string>) {
         out = value;
     } else if constexpr (IsVector<T>::value || IsArray<T>::value) {
@@ -153,11 +158,65 @@ void ReadValue(const SaveJson& json, T& value, const std::string& path) {
     }
 }
 
+// FNV-1a over the bytes of the saved values.
+class Fingerprint {
+public:
+    void Add(const void* data, std::size_t size) {
+        const auto* bytes = static_cast<const unsigned char*>(data);
+        for (std::size_t i = 0; i < size; ++i) hash_ = (hash_ ^ bytes[i]) * 1099511628211ull;
+    }
+    std::uint64_t value() const { return hash_; }
+
+private:
+    std::uint64_t hash_ = 14695981039346656037ull;
+};
+
+template <class T>
+void AddToFingerprint(Fingerprint& fingerprint, const T& value) {
+    if constexpr (kIsRecord<T>) {
+        // Through the record's own override, so a record that may be absent tells it apart.
+        const std::uint64_t nested = value.ContentFingerprint();
+        fingerprint.Add(&nested, sizeof nested);
+    } else if constexpr (kIsScalar<T>) {
+        fingerprint.Add(&value, sizeof value);
+    } else if constexpr (std::is_same_v<T, std::string>) {
+        const std::size_t size = value.size();
+        fingerprint.Add(&size, sizeof size);
+        fingerprint.Add(value.data(), size);
+    } else if constexpr (IsVector<T>::value || IsArray<T>::value || IsStringMap<T>::value) {
+        const std::size_t size = value.size();
+        fingerprint.Add(&size, sizeof size);
+        if constexpr (IsStringMap<T>::value) {
+            for (const auto& [key, element] : value) {
+                AddToFingerprint(fingerprint, key);
+                AddToFingerprint(fingerprint, element);
+            }
+        } else {
+            for (const auto& element : value) AddToFingerprint(fingerprint, element);
+        }
+    } else {
+        static_assert(sizeof(T) == 0, "field type not supported by the save codec");
+    }
+}
+
+template <class T>
+std::uint64_t RecordFingerprint(const T& record) {
+    Fingerprint fingerprint;
+    record.VisitFields(
+        [&fingerprint](const char*, const auto& field) { AddToFingerprint(fingerprint, field); });
+    return fingerprint.value();
+}
+
 template <class T>
 SaveJson RecordToJson(const T& record) {
     SaveJson json = SaveJson::object();
-    record.VisitFields(
-        [&json](const char* name, const auto& field) { WriteValue(json[name], field); });
+    record.VisitFields([&json](const char* name, const auto& field) {
+        try {
+            WriteValue(json[name], field);
+        } catch (const SaveFormatError& error) {
+            throw SaveFormatError(std::string("field '") + name + "': " + error.what());
+        }
+    });
     return json;
 }
 
@@ -272,6 +331,9 @@ void FillRecord(R& record, const SaveJson& data, const std::string& path) {
 #define KESTREL_SAVE_RECORD_OVERRIDES                                     \
     Kestrel::SaveJson ToJson() const override {                           \
         return Kestrel::SaveCodec::RecordToJson(*this);                   \
+    }                                                                     \
+    std::uint64_t ContentFingerprint() const override {                   \
+        return Kestrel::SaveCodec::RecordFingerprint(*this);              \
     }                                                                     \
     void ReadJson(const Kestrel::SaveJson& json) override {               \
         Kestrel::SaveCodec::ReadRecordFields(*this, json, std::string()); \

@@ -52,6 +52,7 @@ bool SaveManager::TryFill(const std::string& key, BaseSaveInfo& record, std::str
     // or an unreadable database still raise.
     try {
         record.Fill(PreferenceStoreHelper::GetJson(key));
+        record.CheckLoaded();
         return true;
     } catch (const SaveCipherError& error) {
         problem = error.what();
@@ -61,6 +62,10 @@ bool SaveManager::TryFill(const std::string& key, BaseSaveInfo& record, std::str
         problem = std::string("does not fit the record: ") + error.what();
     }
     return false;
+}
+
+bool SaveManager::IsSetAsideKey(const std::string& key) {
+    return key.find(".corrupt.") != std::string::npos;
 }
 
 std::string SaveManager::KeepCorruptEntry(const std::string& key, const std::string& problem) {

@@ -84,6 +84,8 @@ public:
     // Moves the raw text of `key` to a new backup key and writes one error line naming the record
     // and `problem`. Returns the backup key.
     static std::string KeepCorruptEntry(const std::string& key, const std::string& problem);
+    // Whether `key` is one of those backup keys ("<key>.corrupt.<time>").
+    static bool IsSetAsideKey(const std::string& key);
 
 private:
     static void AddFirstRunRecord(const std::string& typeName, std::function<void()> init);

@@ -50,12 +50,23 @@ struct PreferenceStore::Statements {
     Statement get, set, has, remove, keys, clear;
 };
 
-PreferenceStore::PreferenceStore(std::filesystem::path file) : file_(std::move(file)) {
-    int rc =
-        sqlite3_open_v2(file_.string().c_str(), &db_,
-                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+PreferenceStore::PreferenceStore(std::filesystem::path file, Access access)
+    : file_(std::move(file)) {
+    const bool readOnly = access == Access::ReadOnly;
+    const int flags = readOnly ? SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX
+                               : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
+    int rc = sqlite3_open_v2(file_.string().c_str(), &db_, flags, nullptr);
     if (rc != SQLITE_OK) {
         std::string message = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
+        // SQLite says only "unable to open database file" for a path past its limit.
+        const sqlite3_vfs* vfs = sqlite3_vfs_find(nullptr);
+        const std::size_t limit = vfs ? static_cast<std::size_t>(vfs->mxPathname) : 512;
+        const std::size_t length = std::filesystem::absolute(file_).string().size();
+        if (length >= limit) {
+            message += " (the path has " + std::to_string(length) +
+                       " bytes; SQLite opens paths of fewer than " + std::to_string(limit) +
+                       ": choose a shorter data folder)";
+        }
         sqlite3_close(db_);
         db_ = nullptr;
         throw PreferenceStoreError("cannot open preference store " + file_.string() + ": " +
@@ -66,11 +77,13 @@ PreferenceStore::PreferenceStore(std::filesystem::path file) : file_(std::move(f
         sqlite3_busy_timeout(db_, 2000);
         // NORMAL is durable against a killed process in WAL mode; only a power cut may lose the
         // last commits, never corrupt the file.
-        Exec("PRAGMA journal_mode=WAL");
-        Exec("PRAGMA synchronous=NORMAL");
-        Exec(
-            "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL)"
-            " WITHOUT ROWID");
+        if (!readOnly) {
+            Exec("PRAGMA journal_mode=WAL");
+            Exec("PRAGMA synchronous=NORMAL");
+            Exec(
+                "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, value TEXT NOT "
+                "NULL) WITHOUT ROWID");
+        }
         statements_ = std::make_unique<Statements>();
         auto prepare = [this](Statement& out, const char* sql) {
             sqlite3_stmt* raw = nullptr;
@@ -104,6 +117,12 @@ PreferenceStore::~PreferenceStore() {
 PreferenceStore& PreferenceStore::Shared() {
     auto& slot = SharedSlot();
     if (!slot) slot = std::make_unique<PreferenceStore>(SharedFilePath());
+    return *slot;
+}
+
+PreferenceStore& PreferenceStore::OpenSharedReadOnly() {
+    auto& slot = SharedSlot();
+    slot = std::make_unique<PreferenceStore>(SharedFilePath(), Access::ReadOnly);
     return *slot;
 }
 
@@ -143,11 +162,20 @@ std::string PreferenceStore::GetString(std::string_view key, std::string_view fa
     return value ? *value : std::string(fallback);
 }
 
-void PreferenceStore::Set(std::string_view key, std::string_view value) {
+void PreferenceStore::Set(std::string_view key, std::string_view value,
+                          std::optional<std::uint64_t> contentTag) {
+    // Forgotten first: a failed write leaves no tag claiming the new content is stored.
+    if (auto it = contentTags_.find(key); it != contentTags_.end()) contentTags_.erase(it);
     StatementUse use(statements_->set.get());
     BindText(use.get(), 1, key);
     BindText(use.get(), 2, value);
     if (sqlite3_step(use.get()) != SQLITE_DONE) Fail("write " + std::string(key));
+    if (contentTag) contentTags_.emplace(std::string(key), *contentTag);
+}
+
+std::optional<std::uint64_t> PreferenceStore::ContentTag(std::string_view key) const {
+    if (auto it = contentTags_.find(key); it != contentTags_.end()) return it->second;
+    return std::nullopt;
 }
 
 bool PreferenceStore::Has(std::string_view key) const {
@@ -159,6 +187,7 @@ bool PreferenceStore::Has(std::string_view key) const {
 }
 
 void PreferenceStore::Delete(std::string_view key) {
+    if (auto it = contentTags_.find(key); it != contentTags_.end()) contentTags_.erase(it);
     StatementUse use(statements_->remove.get());
     BindText(use.get(), 1, key);
     if (sqlite3_step(use.get()) != SQLITE_DONE) Fail("delete " + std::string(key));
@@ -173,12 +202,71 @@ std::vector<std::string> PreferenceStore::Keys() const {
     return keys;
 }
 
+void PreferenceStore::Rename(std::string_view from, std::string_view to) {
+    Exec("BEGIN IMMEDIATE");
+    try {
+        const auto value = Get(from);
+        if (!value) {
+            throw PreferenceStoreError("preference store " + file_.string() + ": no key " +
+                                       std::string(from));
+        }
+        Set(to, *value);
+        Delete(from);
+        Exec("COMMIT");
+    } catch (...) {
+        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
+}
+
 void PreferenceStore::Clear() {
+    contentTags_.clear();
     StatementUse use(statements_->clear.get());
     if (sqlite3_step(use.get()) != SQLITE_DONE) Fail("clear");
 }
 
+namespace {
+
+// Runs a whole online backup from `source` into `target`; false when it did not finish.
+bool CopyDatabase(sqlite3* source, sqlite3* target) {
+    sqlite3_backup* backup = sqlite3_backup_init(target, "main", source, "main");
+    if (!backup) return false;
+    int rc;
+    // A busy or locked source (another connection writing) is tried again a few times.
+    for (int tries = 0;
+         (rc = sqlite3_backup_step(backup, -1)) == SQLITE_BUSY || rc == SQLITE_LOCKED; ++tries) {
+        if (tries == 20) break;
+        sqlite3_sleep(10);
+    }
+    const int finish = sqlite3_backup_finish(backup);
+    return rc == SQLITE_DONE && finish == SQLITE_OK;
+}
+
+}  // namespace
+
+void PreferenceStore::BackupTo(const std::filesystem::path& file) const {
+    std::filesystem::path partial = file;
+    partial += ".partial";
+    std::error_code ec;
+    std::filesystem::remove(partial, ec);
+    sqlite3* target = nullptr;
+    const int rc = sqlite3_open_v2(partial.string().c_str(), &target,
+                                   SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    bool copied = rc == SQLITE_OK && CopyDatabase(db_, target);
+    std::string message = target ? sqlite3_errmsg(target) : sqlite3_errstr(rc);
+    // The copy keeps the source's WAL mode; a lone backup file reads best as one file.
+    if (copied) sqlite3_exec(target, "PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr);
+    if (sqlite3_close(target) != SQLITE_OK) copied = false;
+    if (copied) std::filesystem::rename(partial, file, ec);
+    if (!copied || ec) {
+        std::filesystem::remove(partial, ec);
+        throw PreferenceStoreError("cannot back up " + file_.string() + " to " + file.string() +
+                                   ": " + (copied ? ec.message() : message));
+    }
+}
+
 void PreferenceStore::ReplaceAll(const std::vector<std::pair<std::string, std::string>>& entries) {
+    contentTags_.clear();
     Exec("BEGIN IMMEDIATE");
     try {
         Clear();

@@ -30,32 +30,10 @@ std::string Trim(const std::string& text) {
     return text.substr(first, last - first + 1);
 }
 
-// Reads key=value lines; blank lines and lines starting with '#' or ';' are comments.
 std::map<std::string, std::string> ReadFile(const std::filesystem::path& path) {
-    std::map<std::string, std::string> values;
     std::ifstream in(path);
-    if (!in) return values;
-    std::string line;
-    int lineNo = 0;
-    while (std::getline(in, line)) {
-        ++lineNo;
-        const std::string text = Trim(line);
-        if (text.empty() || text[0] == '#' || text[0] == ';') continue;
-        const auto eq = text.find('=');
-        if (eq == std::string::npos) {
-            Log::Error(path.string() + ":" + std::to_string(lineNo) +
-                       ": ignored a line without '='");
-            continue;
-        }
-        const std::string key = Trim(text.substr(0, eq));
-        if (values.contains(key)) {
-            // The key's name only: values may be secrets.
-            Log::Error(path.string() + ":" + std::to_string(lineNo) + ": " + key +
-                       " is set again; this later line counts");
-        }
-        values[key] = Trim(text.substr(eq + 1));
-    }
-    return values;
+    if (!in) return {};
+    return Settings::Parse(in, path);
 }
 
 std::optional<std::string> FromFile(const std::string& key) {
@@ -81,6 +59,32 @@ std::optional<std::string> FromEnvironment(const std::string& key) {
 }
 
 }  // namespace
+
+std::map<std::string, std::string> Settings::Parse(std::istream& in,
+                                                   const std::filesystem::path& path) {
+    std::map<std::string, std::string> values;
+    std::string line;
+    int lineNo = 0;
+    while (std::getline(in, line)) {
+        ++lineNo;
+        const std::string text = Trim(line);
+        if (text.empty() || text[0] == '#' || text[0] == ';') continue;
+        const auto eq = text.find('=');
+        if (eq == std::string::npos) {
+            Log::Error(path.string() + ":" + std::to_string(lineNo) +
+                       ": ignored a line without '='");
+            continue;
+        }
+        const std::string key = Trim(text.substr(0, eq));
+        if (values.contains(key)) {
+            // The key's name only: values may be secrets.
+            Log::Error(path.string() + ":" + std::to_string(lineNo) + ": " + key +
+                       " is set again; this later line counts");
+        }
+        values[key] = Trim(text.substr(eq + 1));
+    }
+    return values;
+}
 
 std::optional<std::string> Settings::Find(const std::string& key) {
     if (auto value = FromEnvironment(key)) return value;

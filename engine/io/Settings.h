@@ -2,6 +2,8 @@
 #pragma once
 
 #include <filesystem>
+#include <istream>
+#include <map>
 #include <optional>
 #include <string>
 
@@ -23,6 +25,12 @@ public:
 
     // The settings file read by Find.
     static std::filesystem::path FilePath();
+
+    // The key=value lines of a settings text; `source` names it in the error lines. Blank lines
+    // and lines starting with '#' or ';' are comments; a line without '=' is reported and
+    // ignored; a key given twice is reported by name (never its value) and the later line counts.
+    static std::map<std::string, std::string> Parse(std::istream& in,
+                                                    const std::filesystem::path& source);
 
     // Forgets the cached file so the next lookup reads it again (tests, or after editing it).
     static void Reload();

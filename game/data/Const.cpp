@@ -37,6 +37,12 @@ std::string Const::APP_SECRET() {
         [](unsigned char c) { return c >= 'a' && c <= 'z'; }, "32 lowercase ASCII letters");
 }
 
+void Const::CheckSettings() {
+    APP_SECRET();
+    adjustAppToken();
+    MAXAppToken();
+}
+
 std::string Const::adjustAppToken() {
     return ReadSecret(
         ADJUST_APP_TOKEN_SETTING, kDefaultAdjustAppToken, 12,

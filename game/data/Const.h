@@ -43,6 +43,9 @@ public:
     // key). Read from the setting above, else the built-in default. A configured value of another
     // form throws std::runtime_error naming the setting and where it was set, never the value.
     static std::string APP_SECRET();
+    // Reads all three settings, so a malformed SDK token stops the start like a malformed secret
+    // instead of half-starting an SDK; throws the first setting's error.
+    static void CheckSettings();
     // App token of the attribution SDK: 12 lowercase letters and digits; same rules.
     static std::string adjustAppToken();
     // SDK key of the ad mediation SDK: 86 letters, digits and '-'; same rules.

@@ -133,6 +133,13 @@ void CheckWorkerKinds(const LoadedTables& t, const char* table, const Rows& rows
 
 }  // namespace
 
+void StaticDataCheck::CheckDataFile(const DataSources& data, const std::filesystem::path& file) {
+    Kestrel::LoadedTables tables;
+    tables.data = data;
+    tables.dataFile = file;
+    Check(tables);
+}
+
 void StaticDataCheck::Check(const LoadedTables& tables) {
     std::set<int> areaIds;
     CheckAreas(tables, areaIds);

@@ -1,6 +1,7 @@
 #include "game/economy/WorldModel.h"
 
 #include <algorithm>
+#include <cmath>
 #include <numeric>
 #include <stdexcept>
 
@@ -57,6 +58,14 @@ void WorldModel::SetCoin(double value) {
 }
 
 void WorldModel::OnlySetCoin(double value) {
+    // A non-finite balance would be saved as nothing and come back as 0 coins: refuse the change
+    // (a broken formula, an infinite salary) and keep the balance.
+    if (!std::isfinite(value) || !std::isfinite(Info.Coin + value)) {
+        engine::Log::Error("World " + std::to_string(WorldID) + ": refused a coin change of " +
+                           std::to_string(value) + "; the balance stays " +
+                           std::to_string(Info.Coin));
+        return;
+    }
     Info.Coin = std::max(Info.Coin + value, 0.0);
 }
 

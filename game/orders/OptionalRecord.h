@@ -45,6 +45,10 @@ public:
         (value_ ? *value_ : fresh).VisitFields(visit);
     }
 
+    // An empty wrapper differs from a present record with default values.
+    std::uint64_t ContentFingerprint() const override {
+        return value_ ? value_->ContentFingerprint() ^ 0x9e3779b97f4a7c15ull : 0;
+    }
     Kestrel::SaveJson ToJson() const override {
         return value_ ? value_->ToJson() : Kestrel::SaveJson(nullptr);
     }

@@ -19,8 +19,10 @@ public:
     // The amount Space grants in developer mode.
     static constexpr double DEV_COIN_GRANT = 1e22;
 
-    float currentSec = 0;
-    float lastReportSec = 0;
+    // Game seconds since the scene started, in double precision: a float sum of frame deltas
+    // drifts by whole seconds within a day of play.
+    double currentSec = 0;
+    double lastReportSec = 0;
 
 protected:
     void OnDestroy() override;

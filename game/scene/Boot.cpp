@@ -72,7 +72,15 @@ void Boot::OnSceneLoaded() {
         engine::Log::Error("Scene \"" + CurrentSceneName() +
                            "\" has more than one BaseGameScene; the first is started");
     }
-    scenes.front()->Init();
+    // A scene that cannot start (its task chain throws on a bad record, say) would leave the game
+    // running without it and the loading panel up: the boot fails, naming the scene and cause.
+    try {
+        scenes.front()->Init();
+    } catch (const std::exception& error) {
+        engine::Application::Fail("Scene \"" + CurrentSceneName() +
+                                  "\" failed to start: " + error.what());
+        return;
+    }
     S().inPlay = true;
 }
 

@@ -4,6 +4,7 @@
 #include "Framework/Analytics/AnalyticsManager.h"
 #include "Framework/Core/Mgr.h"
 #include "engine/core/Time.h"
+#include "game/data/StaticDataCheck.h"
 #include "game/scene/Boot.h"
 #include "game/services/GameAnalyticsFacts.h"
 #include "game/services/GameServices.h"
@@ -15,6 +16,7 @@ void S0::Awake() {
 void S0::Start() {
     // The all-ready step outlives this component (the world scene replaces the boot scene), so it
     // is a free function rather than a member.
+    Mgr::inst().SetStaticDataCheck(&StaticDataCheck::CheckDataFile);
     Mgr::inst().Init(&Boot::OnManagersReady);
     if (Mgr::analyMgr) Mgr::analyMgr->SetPlayerFacts(GameAnalyticsFacts::Make());
     GameServices::StartAll();

@@ -5,9 +5,11 @@
 #include <string>
 
 #include "Framework/Core/SupportBehavior.h"
+#include "Framework/Save/PreferenceStoreHelper.h"
 #include "Framework/Save/SaveManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/io/Paths.h"
 #include "game/economy/WorldModel.h"
 #include "game/tasks/TaskModel.h"
 #include "game/tasks/TutorialModel.h"
@@ -30,7 +32,9 @@ PlayerRecordModel DataStatic::playerRecord;
 std::shared_ptr<ShopModel> DataStatic::shop;
 std::vector<std::shared_ptr<WorldInfo>> DataStatic::worldInfos;
 std::vector<std::shared_ptr<WorldModel>> DataStatic::worldModels;
-float DataStatic::lastSaveTime = 0;
+double DataStatic::lastSaveTime = 0;
+SaveFailureReport DataStatic::saveFailures;
+std::optional<SaveBackups> DataStatic::backups;
 float DataStatic::saveGap = 2;
 bool DataStatic::IsInit = false;
 
@@ -76,6 +80,7 @@ void DataStatic::Init() {
     if (auto* driver = SupportBehavior::inst()) driver->m_onUpdate.Add(OnUpdateAction());
 
     InitWorld();
+    if (!backups) backups.emplace(SaveBackups::FolderOf(engine::Paths::PersistentDataDir()));
     IsInit = true;
 }
 
@@ -105,16 +110,26 @@ void DataStatic::InitTaskModel() {
 void DataStatic::OnUpdate() {
     // A failed write (disk full, folder removed) must not stop the frame; the next autosave
     // tries again.
+    const double now = engine::Time::time();
+    bool saved = false;
     try {
-        CheckAutoSave(engine::Time::time());
+        saved = CheckAutoSave(now);
+        if (saved) saveFailures.Succeeded();
     } catch (const std::exception& error) {
-        engine::Log::Error(std::string("Autosave failed: ") + error.what());
+        saveFailures.Failed(error.what(), now);
+    }
+    if (!saved || !backups) return;
+    try {
+        backups->AfterSave(PreferenceStoreHelper::Store(), now);
+    } catch (const std::exception& error) {
+        engine::Log::Error(std::string("Backup failed: ") +
+                           SaveFailureReport::Describe(error.what()));
     }
 }
 
 bool DataStatic::CheckAutoSave(double gameTime) {
     if (gameTime - lastSaveTime <= saveGap) return false;
-    lastSaveTime = static_cast<float>(gameTime);
+    lastSaveTime = gameTime;
     AutoSave();
     return true;
 }
@@ -156,6 +171,8 @@ void DataStatic::Reset() {
     worldInfos.clear();
     worldModels.clear();
     lastSaveTime = 0;
+    saveFailures = SaveFailureReport{};
+    backups.reset();
     saveGap = 2;
     IsInit = false;
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "game/state/IGameRecords.h"
@@ -10,6 +11,8 @@
 #include "game/state/PlayerModel.h"
 #include "game/state/PlayerRecordInfo.h"
 #include "game/state/PlayerRecordModel.h"
+#include "game/state/SaveBackups.h"
+#include "game/state/SaveFailureReport.h"
 
 class TutorialInfo;
 class TutorialModel;
@@ -36,8 +39,12 @@ public:
     static std::vector<std::shared_ptr<WorldModel>> worldModels;
 
     // Game time of the last autosave and the game seconds between two autosaves.
-    static float lastSaveTime;
+    static double lastSaveTime;
     static float saveGap;
+    // The autosave's failures in this run (the headless line's "save_failures").
+    static SaveFailureReport saveFailures;
+    // The rolling backups of the store, made after autosaves; set up by Init.
+    static std::optional<SaveBackups> backups;
     static bool IsInit;
 
     // The owner of the shop, the worlds and the task chain; set once by the composition root

@@ -1,6 +1,7 @@
 #include "game/state/OfflineTimeCounter.h"
 
 #include <exception>
+#include <optional>
 #include <string>
 
 #include "engine/core/Application.h"
@@ -8,6 +9,7 @@
 #include "engine/core/SceneObject.h"
 #include "game/state/DataStatic.h"
 #include "game/state/PlayerStatic.h"
+#include "game/state/SaveFailureReport.h"
 
 OfflineTimeCounter* OfflineTimeCounter::inst = nullptr;
 
@@ -38,22 +40,27 @@ void OfflineTimeCounter::OnDestroy() {
 void OfflineTimeCounter::OnFocus(bool focused) {
     if (focused) {
         MeasureOfflineTime();
-    } else {
-        SaveOnLeave();
+    } else if (auto problem = SaveOnLeave()) {
+        engine::Log::Error("Saving on leave failed: " + *problem);
     }
 }
 
 void OfflineTimeCounter::OnQuit() {
-    SaveOnLeave();
+    // Progress since the last autosave is lost when this save fails: the run did not do its job.
+    if (auto problem = SaveOnLeave()) {
+        engine::Application::Fail("The save on quit failed: " + *problem);
+    }
     sceneObject().SetActive(false);
 }
 
-void OfflineTimeCounter::SaveOnLeave() {
+std::optional<std::string> OfflineTimeCounter::SaveOnLeave() {
     try {
         PlayerStatic::RecordLastLeaveGame();
         if (DataStatic::IsInit) DataStatic::AutoSave();
+        return std::nullopt;
     } catch (const std::exception& error) {
-        engine::Log::Error(std::string("Saving on leave failed: ") + error.what());
+        DataStatic::saveFailures.CountFailure();
+        return SaveFailureReport::Describe(error.what());
     }
 }
 

@@ -2,6 +2,9 @@
 // minutes away when the player comes back.
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "engine/core/Component.h"
 
 class OfflineTimeCounter : public engine::Component {
@@ -24,7 +27,7 @@ private:
     void OnFocus(bool focused);
     void OnQuit();
     // The leave time, then the player and the current world, so nothing of the session is lost
-    // when the process is stopped in the background.
-    void SaveOnLeave();
+    // when the process is stopped in the background. The failure's description, if it failed.
+    std::optional<std::string> SaveOnLeave();
     void MeasureOfflineTime();
 };

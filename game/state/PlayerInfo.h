@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "Framework/Save/SaveCodec.h"
 
@@ -16,4 +17,16 @@ public:
         currentWorldID = 2;
     }
     SAVE_FIELDS(gem, currentWorldID)
+
+    // The worlds a player can be in.
+    static constexpr int32_t kFirstWorldID = 1;
+    static constexpr int32_t kLastWorldID = 2;
+
+    // A record without a world the game has (absent, 0, 3) cannot be played from.
+    void CheckLoaded() const override {
+        if (currentWorldID < kFirstWorldID || currentWorldID > kLastWorldID) {
+            throw Kestrel::SaveFormatError(
+                "field 'currentWorldID': " + std::to_string(currentWorldID) + " is no world");
+        }
+    }
 };

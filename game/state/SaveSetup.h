@@ -8,4 +8,7 @@ public:
     // Call before the managers start (and before any tool reads saves).
     // Throws std::runtime_error when the configured secret has the wrong form.
     static void Install();
+    // Refuses a store made with another save secret (Kestrel::SaveKeyCheck, naming the setting)
+    // before any record is read; with `mayWrite` a store without a key check value gets one.
+    static void VerifyStore(bool mayWrite);
 };

@@ -42,12 +42,36 @@ std::string TimeUtils::GetTimeStrExact(double seconds, bool remainMS) {
     return text;
 }
 
-TimeUtils::DateTime TimeUtils::Now() {
+namespace {
+std::function<TimeUtils::DateTime()>& InstalledClock() {
+    static std::function<TimeUtils::DateTime()> clock;
+    return clock;
+}
+
+TimeUtils::DateTime SystemNow() {
     const auto now = std::chrono::system_clock::now();
     const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
     std::tm local{};
     localtime_r(&seconds, &local);
-    return DateTime{now.time_since_epoch() + std::chrono::seconds(local.tm_gmtoff)};
+    return TimeUtils::DateTime{now.time_since_epoch() + std::chrono::seconds(local.tm_gmtoff)};
+}
+}  // namespace
+
+TimeUtils::DateTime TimeUtils::Now() {
+    const auto& clock = InstalledClock();
+    return clock ? clock() : SystemNow();
+}
+
+void TimeUtils::SetClock(std::function<DateTime()> clock) {
+    InstalledClock() = std::move(clock);
+}
+
+std::function<TimeUtils::DateTime()> TimeUtils::ClockFrom(DateTime start,
+                                                          std::function<double()> elapsedSeconds) {
+    return [start, elapsed = std::move(elapsedSeconds)] {
+        const std::chrono::duration<double> seconds(elapsed());
+        return start + std::chrono::duration_cast<DateTime::duration>(seconds);
+    };
 }
 
 std::string TimeUtils::GetDateTimeStr() {

@@ -3,6 +3,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "game/util/NumberCulture.h"
@@ -23,7 +24,15 @@ public:
     // pattern "00:00" (four digits with a colon) instead.
     static std::string GetTimeStrExact(double seconds, bool remainMS);
 
+    // The current local time, read from the installed clock (the system clock by default).
     static DateTime Now();
+    // Replaces the clock Now reads, so a run can start at a fixed date; an empty function puts
+    // the system clock back.
+    static void SetClock(std::function<DateTime()> clock);
+    // A clock that starts at `start` and moves with `elapsedSeconds` (game time, say), so a run
+    // on it repeats exactly.
+    static std::function<DateTime()> ClockFrom(DateTime start,
+                                               std::function<double()> elapsedSeconds);
     // "yyyy-MM-dd HH:mm:ss" of the current local time.
     static std::string GetDateTimeStr();
     static std::string GetDateTimeStr(DateTime t);

@@ -132,15 +132,21 @@ TEST(HeadlessRunTest, BadFlagsExitTwoAndABrokenDataFileExitsOne) {
     std::filesystem::create_directories(dir / "Protos");
     std::ofstream(dir / "Protos/DataSources.bytes") << "not a data file";
     const Outcome run = Shell(Game("--headless --seconds 10 --data-dir " + dir.path().string()));
+    // The cause at once, not the registry's timeout five seconds later.
     EXPECT_EQ(run.status, 1);
-    EXPECT_NE(LastLine(run.out)["error"].get<std::string>().find("Init cost too much time!(5s)"),
-              std::string::npos);
+    EXPECT_NE(LastLine(run.out)["error"].get<std::string>().find("is not a valid DataSources"),
+              std::string::npos)
+        << run.out;
+    EXPECT_LT(LastLine(run.out)["game_seconds"].get<double>(), 1.0);
 
-    // An empty file is a valid message with no rows: it loads, and the models find nothing.
+    // A data file in the data folder replaces the packaged one only if it passes datatool's
+    // check: an empty one (a valid message without rows) is refused naming the file.
     std::ofstream(dir / "Protos/DataSources.bytes", std::ios::trunc);
     const Outcome empty = Shell(Game("--headless --seconds 30 --data-dir " + dir.path().string()));
     EXPECT_EQ(empty.status, 1);
-    EXPECT_NE(LastLine(empty.out)["error"].get<std::string>().find("AreaData"), std::string::npos)
+    const std::string error = LastLine(empty.out)["error"].get<std::string>();
+    EXPECT_NE(error.find("refused the data file " + (dir / "Protos/DataSources.bytes").string()),
+              std::string::npos)
         << empty.out;
 }
 
@@ -235,6 +241,36 @@ TEST(HeadlessRunTest, ASecondCopyOnTheSameSaveIsRefused) {
     EXPECT_NE(LastLine(second.out)["error"].get<std::string>().find("in use by another"),
               std::string::npos);
     EXPECT_EQ(Shell(SaveTool(dir.path(), "check")).status, 0);
+}
+
+// Another valid save secret used to set every record aside and write defaults over them; the
+// boot is refused naming the setting, and the save is as it was.
+TEST(HeadlessRunTest, AnotherSaveSecretIsRefusedAndChangesNothing) {
+    TempDir dir("other-secret");
+    const std::string run = Game("--headless --seconds 3 --data-dir " + dir.path().string());
+    ASSERT_EQ(Shell(run).status, 0);
+    const std::string before = Shell(SaveTool(dir.path(), "export")).out;
+    const Outcome other = Shell("SOLEMILL_APP_SECRET=zyxwvutsrqponmlkjihgfedcbazyxwvu " + run);
+    EXPECT_EQ(other.status, 1);
+    EXPECT_NE(LastLine(other.out)["error"].get<std::string>().find("SOLEMILL_APP_SECRET"),
+              std::string::npos)
+        << other.out;
+    EXPECT_EQ(Shell(SaveTool(dir.path(), "export")).out, before);
+    EXPECT_EQ(Shell(SaveTool(dir.path(), "check")).status, 0);
+    EXPECT_EQ(Shell(run).status, 0);
+}
+
+// Malformed SDK tokens half-started the SDKs and the run exited 0; they now fail the start like
+// a malformed secret, naming the setting.
+TEST(HeadlessRunTest, AMalformedSettingFailsTheStartNamingIt) {
+    for (const std::string setting :
+         {"SOLEMILL_APP_SECRET", "SOLEMILL_ADJUST_APP_TOKEN", "SOLEMILL_MAX_APP_TOKEN"}) {
+        TempDir dir("bad-setting");
+        const Outcome run = Shell(setting + "=short " +
+                                  Game("--headless --seconds 3 --data-dir " + dir.path().string()));
+        EXPECT_EQ(run.status, 1) << setting;
+        EXPECT_NE(run.out.find(setting), std::string::npos) << run.out;
+    }
 }
 
 }  // namespace

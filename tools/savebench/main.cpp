@@ -124,14 +124,34 @@ int main(int argc, char** argv) {
         total.push_back(Micros(t3 - t0));
         storedBytes = worldText.size();
     }
-    // The same work through the save manager's public path, as the autosave calls it.
-    std::vector<double> managed;
+    // The same work through the save manager's public path, as the autosave calls it: once with
+    // the world changing every time (the player record does not), once with nothing changed.
+    std::vector<double> changed, unchanged;
+    for (int run = 0; run < runs; ++run) {
+        world.Coin += 1;
+        const auto t0 = Clock::now();
+        Kestrel::SaveManager::Save(player);
+        Kestrel::SaveManager::Save(world);
+        changed.push_back(Micros(Clock::now() - t0));
+    }
     for (int run = 0; run < runs; ++run) {
         const auto t0 = Clock::now();
         Kestrel::SaveManager::Save(player);
         Kestrel::SaveManager::Save(world);
-        managed.push_back(Micros(Clock::now() - t0));
+        unchanged.push_back(Micros(Clock::now() - t0));
     }
+    // A rolling backup: the whole store through SQLite's online backup API into a new file.
+    std::vector<double> backups;
+    const auto backupFile = dir / "bench-backup.sqlite";
+    for (int run = 0; run < std::max(10, runs / 20); ++run) {
+        const auto t0 = Clock::now();
+        store.BackupTo(backupFile);
+        backups.push_back(Micros(Clock::now() - t0));
+    }
+    std::sort(backups.begin(), backups.end());
+    double backupMean = 0;
+    for (double b : backups) backupMean += b;
+    backupMean /= static_cast<double>(backups.size());
 
     std::printf("one autosave = player record + world record (%zu bytes stored), %d runs\n",
                 storedBytes, runs);
@@ -139,7 +159,14 @@ int main(int argc, char** argv) {
     Report("encipher + Base64", encipher);
     Report("store (SQLite, WAL)", write);
     Report("autosave, split", total);
-    Report("autosave, SaveManager::Save", managed);
+    Report("autosave, world changed", changed);
+    Report("autosave, nothing changed", unchanged);
+    Report("backup (online backup API)", backups);
+    // One minute backup every 3,600 frames and one hour backup every 216,000 at 60 frames/s.
+    std::printf(
+        "backup cost per frame at 60 fps: %.3f us on average; the frame that backs up "
+        "pays %.1f us (median)\n",
+        backupMean / 3600.0 + backupMean / 216000.0, backups[backups.size() / 2]);
     engine::PreferenceStore::ResetShared();
     if (scratch) std::filesystem::remove_all(dir);
     return 0;

@@ -3,15 +3,19 @@
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "Framework/Save/PreferenceStoreHelper.h"
+#include "Framework/Save/SaveKeyCheck.h"
 #include "engine/io/DataDirLock.h"
 #include "engine/io/Paths.h"
 #include "engine/io/PreferenceStore.h"
+#include "game/state/SaveArchive.h"
+#include "game/state/SaveBackups.h"
 #include "game/state/SaveSetup.h"
-#include "tools/savetool/SaveArchive.h"
 
 namespace {
 
@@ -20,10 +24,16 @@ constexpr const char* kUsage = R"(usage: savetool [--data-dir DIR] COMMAND
 Commands:
   list            every stored record with its size and whether it loads
   show KEY        the record KEY as plain JSON
-  check           exit 0 when every record loads and no damaged entry was set aside, else 1
+  check           exit 0 when every record loads, else 1; lists the damaged entries the game
+                  set aside
   export [FILE]   the whole save as one text line (records stay enciphered), to FILE or stdout
   import FILE     replace the whole save with an export read from FILE ("-" for stdin);
                   a malformed export is refused and nothing changes
+  backups         the rolling backups of the save with their time, world and coins
+  restore BACKUP  put a backup (a name from backups, or a file) back in place of the save,
+                  which is itself backed up first; refused while the game runs
+  restore-record KEY.corrupt.TIME
+                  put a record the game set aside back, once it is checked to load
 
 Options:
   --data-dir DIR  the game's data folder (default: $XDG_DATA_HOME/solemill)
@@ -37,17 +47,21 @@ int Usage(const std::string& problem) {
     return 2;
 }
 
+// The store of the data folder, opened read-only and checked against this installation's save
+// secret (a store made with another one reads as damaged records only).
 engine::PreferenceStore& OpenExisting() {
     const auto file = engine::PreferenceStore::SharedFilePath();
     if (!std::filesystem::exists(file)) {
         throw std::runtime_error("no save in " + file.parent_path().string() + " (" +
                                  file.filename().string() + " is missing)");
     }
+    engine::PreferenceStore::OpenSharedReadOnly();
+    SaveSetup::VerifyStore(false);
     return engine::PreferenceStore::Shared();
 }
 
-savetool::Entries AllEntries(engine::PreferenceStore& store) {
-    savetool::Entries entries;
+SaveArchive::Entries AllEntries(engine::PreferenceStore& store) {
+    SaveArchive::Entries entries;
     for (const auto& key : store.Keys()) entries.emplace_back(key, store.GetString(key));
     return entries;
 }
@@ -56,12 +70,16 @@ int List() {
     auto& store = OpenExisting();
     for (const auto& [key, value] : AllEntries(store)) {
         std::cout << key << "\t" << value.size() << " bytes\t";
-        if (savetool::IsBackupKey(key)) {
+        if (SaveArchive::IsSetAsideKey(key)) {
             std::cout << "set aside (damaged)\n";
             continue;
         }
+        if (!SaveArchive::IsRecordKey(key)) {
+            std::cout << "key check\n";
+            continue;
+        }
         try {
-            savetool::DecodeEntry(key, value);
+            SaveArchive::DecodeEntry(key, value);
             std::cout << "ok\n";
         } catch (const std::exception& error) {
             std::cout << "damaged: " << error.what() << "\n";
@@ -77,12 +95,12 @@ int Show(const std::string& key) {
         std::cerr << "savetool: no record " << key << " in " << store.file().string() << "\n";
         return 1;
     }
-    if (savetool::IsBackupKey(key)) {
+    if (!SaveArchive::IsRecordKey(key)) {
         std::cout << *value << "\n";
         return 0;
     }
     try {
-        std::cout << savetool::DecodeEntry(key, *value) << "\n";
+        std::cout << SaveArchive::DecodeEntry(key, *value) << "\n";
     } catch (const std::exception& error) {
         std::cerr << "savetool: record " << key << ": " << error.what() << "\n";
         return 1;
@@ -94,15 +112,18 @@ int Check() {
     auto& store = OpenExisting();
     int bad = 0;
     std::size_t records = 0;
+    std::vector<std::string> setAside;
     for (const auto& [key, value] : AllEntries(store)) {
-        if (savetool::IsBackupKey(key)) {
-            std::cerr << "savetool: a damaged entry was set aside as " << key << "\n";
-            ++bad;
+        // Set-aside entries are listed, not failed on: the game already loaded defaults in their
+        // place, and restore-record can put one back.
+        if (SaveArchive::IsSetAsideKey(key)) {
+            setAside.push_back(key);
             continue;
         }
+        if (!SaveArchive::IsRecordKey(key)) continue;
         ++records;
         try {
-            savetool::DecodeEntry(key, value);
+            SaveArchive::DecodeEntry(key, value);
         } catch (const std::exception& error) {
             std::cerr << "savetool: record " << key << ": " << error.what() << "\n";
             ++bad;
@@ -113,11 +134,14 @@ int Check() {
         return 1;
     }
     if (bad == 0) std::cout << records << " records load\n";
+    for (const auto& key : setAside) {
+        std::cout << "set aside: " << key << " (savetool restore-record " << key << ")\n";
+    }
     return bad == 0 ? 0 : 1;
 }
 
 int Export(const std::string& file) {
-    const std::string text = savetool::Export(AllEntries(OpenExisting()));
+    const std::string text = SaveArchive::Export(AllEntries(OpenExisting()));
     if (file.empty() || file == "-") {
         std::cout << text << "\n";
         return 0;
@@ -143,9 +167,9 @@ int Import(const std::string& file) {
         }
         text.assign(std::istreambuf_iterator<char>(in), {});
     }
-    savetool::Entries entries;
+    SaveArchive::Entries entries;
     try {
-        entries = savetool::ParseImport(text);
+        entries = SaveArchive::ParseImport(text);
     } catch (const std::exception& error) {
         std::cerr << "savetool: import refused, nothing changed: " << error.what() << "\n";
         return 1;
@@ -161,6 +185,145 @@ int Import(const std::string& file) {
     auto& store = engine::PreferenceStore::Shared();
     store.ReplaceAll(entries);
     std::cout << "imported " << entries.size() << " entries into " << store.file().string() << "\n";
+    return 0;
+}
+
+// Holds the data folder for a command that writes the save; a running game would overwrite the
+// change with its next autosave, so it is refused while one runs.
+std::unique_ptr<engine::DataDirLock> LockForWriting(const std::string& command) {
+    try {
+        return engine::DataDirLock::Acquire(engine::Paths::PersistentDataDir());
+    } catch (const std::exception& error) {
+        throw std::runtime_error(command + " refused, nothing changed: " + error.what());
+    }
+}
+
+std::filesystem::path BackupFolder() {
+    return SaveBackups::FolderOf(engine::Paths::PersistentDataDirPath());
+}
+
+// "minute-20260101-121000.sqlite" -> "2026-01-01 12:10:00"; the name itself when it has no time.
+std::string TimeOfBackup(const std::filesystem::path& file) {
+    const std::string name = file.stem().string();
+    const auto dash = name.find('-');
+    const std::string digits = dash == std::string::npos ? "" : name.substr(dash + 1);
+    if (digits.size() < 15 || digits[8] != '-') return name;
+    return digits.substr(0, 4) + "-" + digits.substr(4, 2) + "-" + digits.substr(6, 2) + " " +
+           digits.substr(9, 2) + ":" + digits.substr(11, 2) + ":" + digits.substr(13, 2);
+}
+
+// The world and coins a store file holds; throws with the cause when a record does not load.
+struct StoreSummary {
+    int world = 0;
+    double coins = 0;
+    std::size_t records = 0;
+};
+StoreSummary Summarize(const std::filesystem::path& file) {
+    engine::PreferenceStore store(file, engine::PreferenceStore::Access::ReadOnly);
+    Kestrel::SaveKeyCheck::Verify(store, PreferenceStoreHelper::Secret(), "SOLEMILL_APP_SECRET",
+                                  false);
+    StoreSummary summary;
+    for (const auto& key : store.Keys()) {
+        if (!SaveArchive::IsRecordKey(key)) continue;
+        try {
+            SaveArchive::DecodeEntry(key, store.GetString(key));
+        } catch (const std::exception& error) {
+            throw std::runtime_error("record " + key + ": " + error.what());
+        }
+        ++summary.records;
+    }
+    const auto player = nlohmann::json::parse(
+        SaveArchive::DecodeEntry("PlayerInfo", store.GetString("PlayerInfo")));
+    summary.world = player.value("currentWorldID", 0);
+    const std::string worldKey = "WorldInfo" + std::to_string(summary.world);
+    if (store.Has(worldKey)) {
+        summary.coins =
+            nlohmann::json::parse(SaveArchive::DecodeEntry(worldKey, store.GetString(worldKey)))
+                .value("Coin", 0.0);
+    }
+    return summary;
+}
+
+int Backups() {
+    const auto files = SaveBackups::List(BackupFolder());
+    if (files.empty()) {
+        std::cout << "no backups in " << BackupFolder().string() << "\n";
+        return 0;
+    }
+    for (const auto& file : files) {
+        std::cout << file.filename().string() << "\t" << TimeOfBackup(file) << "\t";
+        try {
+            const StoreSummary summary = Summarize(file);
+            std::cout << "world " << summary.world << "\tcoins " << summary.coins << "\n";
+        } catch (const std::exception& error) {
+            std::cout << "damaged: " << error.what() << "\n";
+        }
+    }
+    return 0;
+}
+
+int Restore(const std::string& name) {
+    std::filesystem::path backup = name;
+    if (!std::filesystem::is_regular_file(backup)) backup = BackupFolder() / name;
+    if (!std::filesystem::is_regular_file(backup)) {
+        std::cerr << "savetool: no backup " << name << " (savetool backups lists them)\n";
+        return 1;
+    }
+    try {
+        Summarize(backup);
+    } catch (const std::exception& error) {
+        std::cerr << "savetool: restore refused, nothing changed: " << backup.string()
+                  << " does not load: " << error.what() << "\n";
+        return 1;
+    }
+    const auto lock = LockForWriting("restore");
+    const auto storeFile = engine::PreferenceStore::SharedFilePath();
+    const SaveBackups backups(BackupFolder());
+    if (std::filesystem::exists(storeFile)) {
+        std::filesystem::path kept;
+        try {
+            engine::PreferenceStore current(storeFile);
+            kept = backups.Write(current, "before-restore-");
+        } catch (const engine::PreferenceStoreError&) {
+            // Restoring is what a damaged store is for; its bytes are kept all the same.
+            kept = backups.KeepDamaged(storeFile, "before-restore-");
+        }
+        std::cout << "the save as it was is kept as " << kept.filename().string() << "\n";
+    }
+    SaveBackups::PutInPlace(backup, storeFile);
+    std::cout << "restored " << backup.filename().string() << " into " << storeFile.string()
+              << "\n";
+    return 0;
+}
+
+int RestoreRecord(const std::string& setAsideKey) {
+    if (!SaveArchive::IsSetAsideKey(setAsideKey)) {
+        std::cerr << "savetool: " << setAsideKey
+                  << " is not a set-aside record (KEY.corrupt.TIME; savetool check lists them)\n";
+        return 1;
+    }
+    const std::string key = setAsideKey.substr(0, setAsideKey.find(".corrupt."));
+    auto& readOnly = OpenExisting();
+    const auto value = readOnly.Get(setAsideKey);
+    if (!value) {
+        std::cerr << "savetool: no record " << setAsideKey << " in " << readOnly.file().string()
+                  << "\n";
+        return 1;
+    }
+    try {
+        SaveArchive::DecodeEntry(key, *value);
+    } catch (const std::exception& error) {
+        std::cerr << "savetool: restore-record refused, nothing changed: " << setAsideKey
+                  << " does not load as " << key << ": " << error.what() << "\n";
+        return 1;
+    }
+    engine::PreferenceStore::ResetShared();
+    const auto lock = LockForWriting("restore-record");
+    auto& store = engine::PreferenceStore::Shared();
+    const auto kept = SaveBackups(BackupFolder()).Write(store, "before-restore-");
+    store.Rename(setAsideKey, key);
+    std::cout << "restored " << key << " from " << setAsideKey << "; the save as it was is kept as "
+              << kept.filename().string() << "\n";
     return 0;
 }
 
@@ -180,6 +343,9 @@ int Run(const std::vector<std::string>& positional) {
         if (command == "show" && operands == 1) return Show(positional[1]);
         if (command == "export" && operands <= 1) return Export(operands ? positional[1] : "");
         if (command == "import" && operands == 1) return Import(positional[1]);
+        if (command == "backups" && operands == 0) return Backups();
+        if (command == "restore" && operands == 1) return Restore(positional[1]);
+        if (command == "restore-record" && operands == 1) return RestoreRecord(positional[1]);
     } catch (const std::exception& error) {
         std::cerr << "savetool: " << error.what() << "\n";
         return 1;

@@ -31,6 +31,10 @@ TEST(PathUtils, ResourcePathsAndFileNames) {
     EXPECT_EQ(PathUtils::GetResourceResourcePath(eAssetType::Localization, "en"),
               "Localization/en");
     EXPECT_EQ(PathUtils::GetResourceResourcePath(eAssetType::UI, "mainpanel.json"), "UI/mainpanel");
+    EXPECT_EQ(PathUtils::GetResourceResourcePath(eAssetType::UI, "v1.2/mainpanel"),
+              "UI/v1.2/mainpanel");
+    EXPECT_EQ(PathUtils::GetResourceResourcePath(eAssetType::UI, "v1.2/mainpanel.json"),
+              "UI/v1.2/mainpanel");
     EXPECT_EQ(PathUtils::GetFileName("a/b/files.txt"), "files.txt");
     EXPECT_EQ(PathUtils::GetFileName("plain"), "plain");
     EXPECT_EQ(AssetTypeName(eAssetType::AssetBundle), "AssetBundle");

@@ -91,23 +91,53 @@ TEST_F(StaticProtoDataManagerTest, AnEmptyFileIsARootWithEmptyLists) {
     EXPECT_EQ(mgr.GetData()->m_workernumdata_size(), 0);
 }
 
-TEST_F(StaticProtoDataManagerTest, MissingOrUndecodableFileLogsOneErrorAndNeverGetsReady) {
+// A file that cannot be read or decoded used to log and wait for the registry's 5 s timeout,
+// which was then reported instead of the cause; it throws the cause as soon as the read ends.
+TEST_F(StaticProtoDataManagerTest, MissingOrUndecodableFileFailsAtOnceWithItsCause) {
     struct Case {
         std::string bytes;  // empty: no file at all
         const char* cause;
     };
     for (const Case& c :
          {Case{"", "cannot read"}, Case{"\x0a\x05\x08", "is not a valid DataSources message"}}) {
-        m_errors.clear();
         std::filesystem::remove_all(m_root);
         if (!c.bytes.empty()) WriteFile(Packaged(), c.bytes);
         StaticProtoDataManager mgr;
         mgr.Init();
-        EXPECT_FALSE(PollUntilReady(mgr));
-        ASSERT_EQ(m_errors.size(), 1u) << c.cause;
-        EXPECT_NE(m_errors[0].find(Packaged().string()), std::string::npos) << m_errors[0];
-        EXPECT_NE(m_errors[0].find(c.cause), std::string::npos) << m_errors[0];
+        std::string failure;
+        try {
+            PollUntilReady(mgr);
+        } catch (const std::runtime_error& error) {
+            failure = error.what();
+        }
+        EXPECT_NE(failure.find(Packaged().string()), std::string::npos) << c.cause;
+        EXPECT_NE(failure.find(c.cause), std::string::npos) << failure;
     }
+}
+
+// A data file in the data folder replaces the packaged one only when the check passes.
+TEST_F(StaticProtoDataManagerTest, AnOverrideTheCheckRefusesFailsNamingIt) {
+    WriteFile(Packaged(), "");
+    WriteFile(Persistent(), "");
+    StaticProtoDataManager mgr([](const DataSources&, const std::filesystem::path&) {
+        throw std::runtime_error("AreaData row 1: bad");
+    });
+    mgr.Init();
+    try {
+        PollUntilReady(mgr);
+        ADD_FAILURE() << "the override was accepted";
+    } catch (const std::runtime_error& error) {
+        EXPECT_NE(std::string(error.what()).find("refused the data file " + Persistent().string()),
+                  std::string::npos)
+            << error.what();
+        EXPECT_NE(std::string(error.what()).find("AreaData row 1: bad"), std::string::npos);
+    }
+    std::filesystem::remove(Persistent());
+    StaticProtoDataManager packaged([](const DataSources&, const std::filesystem::path&) {
+        throw std::runtime_error("the packaged file is checked when it is built, not here");
+    });
+    packaged.Init();
+    EXPECT_TRUE(PollUntilReady(packaged));
 }
 
 TEST_F(StaticProtoDataManagerTest, EmfStatusIsReadAsJsonWhenAsked) {

@@ -1,6 +1,8 @@
 // Tests of the record merge (defaults, lists, nested records) and of integer acceptance.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "Framework/Save/SaveCodec.h"
 
 namespace {
@@ -221,6 +223,25 @@ TEST(SaveFillTest, ErrorsNameTheFieldPath) {
     } catch (const Kestrel::SaveFormatError& error) {
         EXPECT_NE(std::string(error.what()).find("areas[1].level"), std::string::npos)
             << error.what();
+    }
+}
+
+// JSON has no NaN or infinity: the encoder refuses them instead of writing null (read back as 0).
+TEST(SaveFillTest, NonFiniteNumbersAreNeverEncoded) {
+    for (const double bad : {std::nan(""), HUGE_VAL, -HUGE_VAL}) {
+        WorldRec record;
+        record.InitDefault();
+        record.coin = bad;
+        EXPECT_THROW(
+            {
+                try {
+                    record.ToJson();
+                } catch (const Kestrel::SaveFormatError& error) {
+                    EXPECT_NE(std::string(error.what()).find("'coin'"), std::string::npos);
+                    throw;
+                }
+            },
+            Kestrel::SaveFormatError);
     }
 }
 

@@ -57,6 +57,26 @@ TEST_F(SaveManagerTest, StoredEntryIsBase64OfTheCipheredJson) {
     EXPECT_EQ(text.find('{'), std::string::npos);
 }
 
+// The autosave stores the same records every two seconds: what this store last wrote with the
+// same content is not written again; a change, or any other write of the key, is.
+TEST_F(SaveManagerTest, AnUnchangedRecordIsNotWrittenAgain) {
+    ProgressInfo record;
+    record.InitDefault();
+    SaveManager::Save(record);
+    engine::PreferenceStore other(store().file());
+    other.Set("ProgressInfo", "written elsewhere");
+    SaveManager::Save(record);
+    EXPECT_EQ(store().GetString("ProgressInfo"), "written elsewhere") << "unchanged: skipped";
+    record.marks.push_back(3);
+    SaveManager::Save(record);
+    EXPECT_EQ(PreferenceStoreHelper::GetJson("ProgressInfo"), record.ToJson());
+
+    store().Set("ProgressInfo", "tampered");
+    SaveManager::Save(record);
+    EXPECT_EQ(PreferenceStoreHelper::GetJson("ProgressInfo"), record.ToJson())
+        << "a write of the key through the store forgets the content it had";
+}
+
 TEST_F(SaveManagerTest, EmptyKeyIsRefused) {
     ProgressInfo record;
     record.InitDefault();

@@ -2,6 +2,8 @@
 // the order price base and the saved record.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "Framework/Save/SaveManager.h"
 #include "game/economy/WorldModel.h"
 #include "tests/game/economy/EconomyFixture.h"
@@ -103,7 +105,12 @@ TEST_P(SetCoin, ClampsAtZeroAndReportsTheNewBalance) {
 
 INSTANTIATE_TEST_SUITE_P(Balances, SetCoin,
                          ::testing::Values(CoinCase{100, -1e9, 0}, CoinCase{100, -100, 0},
-                                           CoinCase{100, 50.5, 150.5}, CoinCase{0, -1, 0}));
+                                           CoinCase{100, 50.5, 150.5}, CoinCase{0, -1, 0},
+                                           // Non-finite changes are refused: the balance stays.
+                                           CoinCase{100, std::nan(""), 100},
+                                           CoinCase{100, HUGE_VAL, 100},
+                                           CoinCase{100, -HUGE_VAL, 100},
+                                           CoinCase{1.5e308, 1.5e308, 1.5e308}));
 
 TEST_F(WorldModelTest, OnlySetCoinIsSilentAndIsEnoughIncludesTheBalance) {
     Watch({Events::OnMoneyChange});

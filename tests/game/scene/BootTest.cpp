@@ -10,6 +10,7 @@
 #include "engine/content/EngineContentTypes.h"
 #include "engine/input/Keyboard.h"
 #include "game/economy/EconomyState.h"
+#include "game/economy/WorldInfo.h"
 #include "game/scene/BaseGameScene.h"
 #include "game/scene/Boot.h"
 #include "game/scene/LoadingPanel.h"
@@ -176,16 +177,30 @@ TEST_F(BootTest, HidingTheGamePausesItAndShowingResumes) {
     EXPECT_EQ(engine::Time::timeScale(), 1.0f);
 }
 
-TEST_F(BootTest, AWorldIdWithoutASceneFailsTheBootNamingTheId) {
+// A saved world id the game has no world for used to block every boot; the record is set aside
+// like a damaged one and the player continues in world 2.
+TEST_F(BootTest, ASavedWorldIdWithoutAWorldIsSetAsideAndPlayContinuesInWorldTwo) {
     DataStatic::playerInfo.InitDefault();
     DataStatic::playerInfo.currentWorldID = 7;
     Kestrel::SaveManager::Save(DataStatic::playerInfo);
     Boot::Start();
-    RunUntil([] { return engine::Application::failure().has_value(); }, 100);
-    ASSERT_TRUE(engine::Application::failure().has_value());
-    EXPECT_NE(engine::Application::failure()->find("world id 7"), std::string::npos);
-    FrameworkFixture::Frames(200);
-    EXPECT_FALSE(Boot::IsInPlay());
+    RunUntil([] { return Boot::IsInPlay() || engine::Application::failure().has_value(); }, 400);
+    ASSERT_FALSE(engine::Application::failure().has_value()) << *engine::Application::failure();
+    EXPECT_TRUE(Boot::IsInPlay());
+    EXPECT_EQ(Boot::WorldId(), 2);
+}
+
+// Counted in floats, 100,000 s of 0.1 s frames gave thousands of ticks too many or too few.
+TEST(BaseGameSceneTickTest, TheTickStaysExactOverDaysOfGameTime) {
+    ResetBoot();
+    long ticks = 0;
+    EvtDispatcher::AddListener(Events::OnPassingSecond, [&](const EvtArgs&) { ++ticks; });
+    auto* scene = engine::SceneObject::Create("S2")->AddComponent<S2>();
+    engine::Time::BeginFrame(0.1f);
+    for (int frame = 0; frame < 1'000'000; ++frame) scene->OnUpdate();
+    EXPECT_GE(ticks, 99'999);
+    EXPECT_LE(ticks, 100'000);
+    ResetBoot();
 }
 
 TEST(BaseGameSceneTickTest, ALongFrameCatchesUpOneTickPerFrame) {

@@ -22,7 +22,10 @@ class LoggingWorld : public WorldModel {
 public:
     LoggingWorld(int id, std::vector<std::string>& calls)
         : WorldModel(std::make_shared<WorldInfo>(), id), calls_(calls) {}
+    // A save that fails as a full disk does.
+    static inline bool failSaves = false;
     void Save() override {
+        if (failSaves) throw std::runtime_error("database or disk is full");
         calls_.push_back("save world, player gem " +
                          std::to_string(SaveManager::Load<PlayerInfo>().gem));
     }
@@ -66,6 +69,7 @@ protected:
         DataStatic::Install(std::make_shared<LoggingRecords>(calls_));
     }
     void TearDown() override {
+        LoggingWorld::failSaves = false;
         DataStatic::Reset();
         DataStatic::Install(nullptr);
         if (OfflineTimeCounter::inst) engine::Destroy(&OfflineTimeCounter::inst->sceneObject());
@@ -170,6 +174,30 @@ TEST_F(DataStaticTest, LosingFocusAndQuittingSaveTheSession) {
     engine::Application::NotifyQuit();
     EXPECT_EQ(SaveManager::Load<PlayerInfo>().gem, 4);
     EXPECT_FALSE(counter->sceneObject().activeSelf());
+}
+
+// Saves that never succeed were logged on every try and the run still exited 0: now the first
+// failure is logged, then a count once a minute, and a failed save on quit fails the run.
+TEST_F(DataStaticTest, FailedSavesAreCountedReportedSparinglyAndAFailedQuitSaveFailsTheRun) {
+    DataStatic::Init();
+    OfflineTimeCounter::Init();
+    engine::Engine::Tick(0.02f);
+    LoggingWorld::failSaves = true;
+    errors_.clear();
+    for (int frame = 0; frame < 590; ++frame) engine::Engine::Tick(0.1f);
+    EXPECT_EQ(DataStatic::saveFailures.failures(), 29);
+    ASSERT_EQ(errors_.size(), 1u);
+    EXPECT_NE(errors_[0].find("Autosave failed: disk full"), std::string::npos) << errors_[0];
+    for (int frame = 0; frame < 40; ++frame) engine::Engine::Tick(0.1f);
+    ASSERT_EQ(errors_.size(), 2u);
+    EXPECT_NE(errors_[1].find("failed 30 more times in the last minute"), std::string::npos)
+        << errors_[1];
+
+    engine::Application::NotifyQuit();
+    ASSERT_TRUE(engine::Application::failure().has_value());
+    EXPECT_NE(engine::Application::failure()->find("The save on quit failed: disk full"),
+              std::string::npos);
+    EXPECT_EQ(DataStatic::saveFailures.failures(), 32);
 }
 
 TEST_F(DataStaticTest, SaveStaticSettersWaitForTheSave) {

@@ -1,34 +1,26 @@
-#include "tools/savetool/SaveArchive.h"
+#include "game/state/SaveArchive.h"
 
 #include <stdexcept>
 
 #include "Framework/Save/PreferenceStoreHelper.h"
-#include "Framework/Save/RecordInfo.h"
 #include "Framework/Save/SaveCipher.h"
-#include "game/economy/ShopInfo.h"
-#include "game/economy/WorldInfo.h"
-#include "game/state/PlayerInfo.h"
-#include "game/state/PlayerRecordInfo.h"
-#include "game/state/SettingInfo.h"
+#include "Framework/Save/SaveKeyCheck.h"
+#include "Framework/Save/SaveManager.h"
+#include "game/state/SaveRecordTypes.h"
 
-namespace savetool {
 namespace {
-
 constexpr const char* kPrefix = "SOLEMILL-SAVE-1:";
-
-template <class T>
-void CheckFits(const Kestrel::SaveJson& json) {
-    T record;
-    record.Fill(json);
-}
-
 }  // namespace
 
-bool IsBackupKey(const std::string& key) {
-    return key.find(".corrupt.") != std::string::npos;
+bool SaveArchive::IsSetAsideKey(const std::string& key) {
+    return Kestrel::SaveManager::IsSetAsideKey(key);
 }
 
-std::string DecodeEntry(const std::string& key, const std::string& value) {
+bool SaveArchive::IsRecordKey(const std::string& key) {
+    return !IsSetAsideKey(key) && key != Kestrel::SaveKeyCheck::kStoreKey;
+}
+
+std::string SaveArchive::DecodeEntry(const std::string& key, const std::string& value) {
     const std::string plain = Kestrel::SaveCipher::Decrypt(value, PreferenceStoreHelper::Secret());
     Kestrel::SaveJson json;
     try {
@@ -36,24 +28,18 @@ std::string DecodeEntry(const std::string& key, const std::string& value) {
     } catch (const nlohmann::json::exception& error) {
         throw std::runtime_error(std::string("does not parse: ") + error.what());
     }
-    if (key == "PlayerInfo") CheckFits<PlayerInfo>(json);
-    if (key == "SettingInfo") CheckFits<SettingInfo>(json);
-    if (key == "PlayerRecordInfo") CheckFits<PlayerRecordInfo>(json);
-    if (key == "RecordInfo") CheckFits<RecordInfo>(json);
-    if (key == "ShopInfo") CheckFits<ShopInfo>(json);
-    if (key == "WorldInfo1") CheckFits<WorldInfo1>(json);
-    if (key == "WorldInfo2") CheckFits<WorldInfo2>(json);
+    if (const auto* type = SaveRecordTypes::Find(key)) type->checkLoads(json);
     return json.dump(2);
 }
 
-std::string Export(const Entries& entries) {
+std::string SaveArchive::Export(const Entries& entries) {
     Kestrel::SaveJson all = Kestrel::SaveJson::object();
     for (const auto& [key, value] : entries) all[key] = value;
     const std::string payload = Kestrel::SaveCipher::Base64Encode(all.dump());
     return kPrefix + Kestrel::SaveCipher::Md5Hex(payload) + ":" + payload;
 }
 
-Entries ParseImport(const std::string& raw) {
+SaveArchive::Entries SaveArchive::ParseImport(const std::string& raw) {
     std::string text = raw;
     while (!text.empty() && (text.back() == '\n' || text.back() == '\r' || text.back() == ' ')) {
         text.pop_back();
@@ -81,7 +67,12 @@ Entries ParseImport(const std::string& raw) {
     Entries entries;
     for (const auto& [key, value] : all.items()) {
         if (!value.is_string()) throw std::runtime_error("entry " + key + " is not a text");
-        if (!IsBackupKey(key)) {
+        if (key == Kestrel::SaveKeyCheck::kStoreKey &&
+            value != Kestrel::SaveKeyCheck::ValueFor(PreferenceStoreHelper::Secret())) {
+            throw std::runtime_error(
+                "the save export was made with another save secret (its key check differs)");
+        }
+        if (IsRecordKey(key)) {
             try {
                 DecodeEntry(key, value.get<std::string>());
             } catch (const std::exception& error) {
@@ -93,5 +84,3 @@ Entries ParseImport(const std::string& raw) {
     }
     return entries;
 }
-
-}  // namespace savetool

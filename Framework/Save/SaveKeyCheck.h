@@ -1,0 +1,37 @@
+// A key check value kept in the store, so a save is never read (and wiped) with another secret.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace engine {
+class PreferenceStore;
+}
+
+namespace Kestrel {
+
+// The store was written with another secret; nothing in it was changed.
+class SaveKeyMismatch : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class SaveKeyCheck {
+public:
+    // The store key of the check value; it is not a record.
+    static constexpr const char* kStoreKey = "SaveKeyCheck";
+
+    // Hexadecimal HMAC-SHA256 of a fixed text under `secret`: shows whether a secret is the
+    // store's without revealing it.
+    static std::string ValueFor(std::string_view secret);
+
+    // Run before any record is read. A store whose check value differs, or in which two or more
+    // records do not decipher with `secret`, throws SaveKeyMismatch naming `settingName` and the
+    // file, and nothing is written. Otherwise, with `mayWrite`, a store without a check value (a
+    // new one, or one from before the check existed) gets it.
+    static void Verify(engine::PreferenceStore& store, std::string_view secret,
+                       const std::string& settingName, bool mayWrite);
+};
+
+}  // namespace Kestrel

@@ -1,0 +1,22 @@
+// Fuzzes the settings.ini reader.
+#include <cstddef>
+#include <cstdint>
+#include <sstream>
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/io/Settings.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static const bool quiet = [] {
+        engine::Log::SetCapture([](bool, const std::string&) {});
+        return true;
+    }();
+    (void)quiet;
+    std::istringstream in(std::string(reinterpret_cast<const char*>(data), size));
+    const auto values = engine::Settings::Parse(in, "settings.ini");
+    for (const auto& [key, value] : values) {
+        if (key.find('=') != std::string::npos) __builtin_trap();
+    }
+    return 0;
+}
