@@ -4,6 +4,7 @@
 #include "engine/content/ComponentRegistry.h"
 #include "game/camera/CameraFollow.h"
 #include "game/camera/ShadowController.h"
+#include "game/floor/ChainActorTypes.h"
 #include "game/floor/FloorComponents.h"
 #include "game/panels/ProductionAreaPanelCom.h"
 #include "game/scene/LoadingPanel.h"
@@ -61,4 +62,5 @@ void RegisterGameComponents() {
     EventPermeate::RegisterContentType();
     TutorialPanelCom::RegisterContentType();
     ProductionAreaPanelCom::RegisterContentType();
+    RegisterChainActorTypes();
 }

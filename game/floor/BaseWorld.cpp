@@ -7,8 +7,10 @@
 #include "engine/core/World.h"
 #include "engine/input/TouchCameraController.h"
 #include "game/economy/WorldModel.h"
+#include "game/floor/Capacity.h"
 #include "game/floor/DyeingMachine.h"
 #include "game/floor/FloorGoods.h"
+#include "game/floor/FloorReport.h"
 #include "game/floor/PathRide.h"
 #include "game/floor/PrintArea.h"
 #include "game/floor/Shelf.h"
@@ -49,14 +51,25 @@ void BaseWorld::Awake() {
 }
 
 void BaseWorld::OnDestroy() {
+    chain.RemoveEvents();
     if (inst_.get() == this) inst_ = nullptr;
 }
 
 void BaseWorld::Init(WorldModel& model) {
     worldModel = &model;
+    chain.InitRubberArea(sceneObject(), model);
     InitShelfs();
     InitArea();
+    chain.InitProductionAreas(sceneObject(), model);
+    chain.InitTreeAera(sceneObject(), model);
+    chain.InitEvent();
+    chain.InitOrderCar(sceneObject(), model,
+                       [this](ResourcesType type) -> Capacity* { return GetMaxWarehouse(type); });
     Isinit = false;
+    const nlohmann::json built = FloorReport::ToJson(*this);
+    for (const char* key : {"rubber_store", "belt", "plantation", "warehouses", "order"}) {
+        if (built.contains(key)) restored[key] = built[key];
+    }
 }
 
 void BaseWorld::InitShelfs() {
