@@ -4,9 +4,8 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "game/util/TimeUtils.h"
-
 #include "Framework/Localization/SystemLanguage.h"
+#include "game/util/TimeUtils.h"
 
 namespace {
 
