@@ -69,6 +69,7 @@ void RegisterEngineContentTypes() {
             a.height = f.value("height", a.height);
             a.angularSpeed = f.value("angularSpeed", a.angularSpeed);
             a.updateRotation = f.value("updateRotation", a.updateRotation);
+            a.avoidOthers = f.value("avoidOthers", a.avoidOthers);
         });
     ComponentRegistry::Register<NavMeshSurface>(
         "NavMeshSurface", [](NavMeshSurface& s, const json& f, ContentContext&) {

@@ -23,6 +23,7 @@ void NavMeshAgent::OnEnable() {
     params.height = height;
     params.speed = speed;
     params.acceleration = acceleration;
+    params.avoidOthers = avoidOthers;
     handle_ = Navigation::World().AddAgent(transform().position(), params);
     if (isOnNavMesh()) transform().SetPosition(Navigation::World().Position(handle_));
     Navigation::Register(*this);
@@ -74,7 +75,7 @@ bool NavMeshAgent::Warp(glm::vec3 position) {
 
 void NavMeshAgent::Follow(float deltaTime) {
     const NavWorld& world = Navigation::World();
-    if (!world.IsOnMesh(handle_)) return;
+    if (!world.Moved(handle_)) return;
     Transform& t = transform();
     t.SetPosition(world.Position(handle_));
     if (!updateRotation) return;

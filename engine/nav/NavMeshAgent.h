@@ -17,6 +17,10 @@ public:
     float height = 2.0f;
     float angularSpeed = 120.0f;  // degrees per second the facing turns towards the walk
     bool updateRotation = true;
+    // Off (the default): the agent follows a path planned once per destination and passes
+    // through other agents, at a small fraction of the cost. On: it walks in the crowd and
+    // steers around the other agents that avoid.
+    bool avoidOthers = false;
 
     // True when the agent stands on the navigation mesh; an agent enabled off it stays off
     // until warped.
@@ -42,7 +46,8 @@ protected:
 
 private:
     friend class Navigation;
-    // Writes the agent's position and facing after a crowd update of `deltaTime` seconds.
+    // Writes the agent's position and facing after a navigation update of `deltaTime` seconds
+    // in which it moved.
     void Follow(float deltaTime);
 
     NavAgentHandle handle_;

@@ -8,6 +8,7 @@
 #include <recastnavigation/Recast.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
@@ -23,6 +24,10 @@ constexpr unsigned short kWalkableFlag = 1;
 constexpr int kMaxVertsPerPoly = 6;
 constexpr int kQueryNodes = 2048;
 constexpr float kDestinationSearch = 2.0f;
+constexpr int kMaxPathPolys = 256;
+// A crowd agent this close to its destination and this slow has arrived and leaves the crowd.
+constexpr float kCrowdArrival = 0.05f;
+constexpr float kAtRest = 0.02f;
 
 template <class T, void (*Free)(T*)>
 struct Freer {
@@ -122,19 +127,36 @@ struct NavWorld::Mesh {
     Owned<dtNavMeshQuery, dtFreeNavMeshQuery> query;
     Owned<dtCrowd, dtFreeCrowd> crowd;
     dtQueryFilter filter;
+    glm::vec3 placementExtents{1.0f};  // how near the mesh an agent must stand to be on it
     int polygons = 0;
+    std::array<dtPolyRef, kMaxPathPolys> pathPolys{};  // scratch for planning
 };
 
 struct NavWorld::Agent {
     std::uint32_t generation = 1;
     bool alive = false;
-    int crowdIndex = -1;
+    bool onMesh = false;
+    bool moved = false;  // by the last Update
     NavAgentParams params;
     glm::vec3 position{0.0f};
+    glm::vec3 velocity{0.0f};
     bool stopped = false;
     bool hasDestination = false;
+    bool arrived = false;
     dtPolyRef destinationRef = 0;
     glm::vec3 destination{0.0f};
+
+    // In the crowd: its index there, and the crowd's last two positions to blend between.
+    int crowdIndex = -1;
+    glm::vec3 crowdFrom{0.0f}, crowdTo{0.0f};
+
+    // Alone: the corners of the straight path, walked at `pace` along the line.
+    std::array<glm::vec3, NavWorld::kMaxCorners> corners{};
+    int cornerCount = 0;
+    int nextCorner = 0;
+    float remaining = 0.0f;  // path length from corners[nextCorner] to the last corner
+    bool partial = false;    // the path stops short (corner buffer full): plan again at its end
+    float pace = 0.0f;
 };
 
 NavWorld::NavWorld() = default;
@@ -264,15 +286,22 @@ void NavWorld::Build(const NavGeometry& geometry, const NavBuildSettings& settin
               mesh->crowd->init(std::max(settings.maxAgents, 1), crowdRadius, mesh->navMesh.get()),
           "the crowd");
     dtObstacleAvoidanceParams avoidance = *mesh->crowd->getObstacleAvoidanceParams(0);
-    avoidance.adaptiveDivs = 7;
+    // Fewer velocity samples than the library's default (7 x 2 x 5): enough to pass each other
+    // on an open floor, at about a quarter of the cost.
+    avoidance.adaptiveDivs = 5;
     avoidance.adaptiveRings = 2;
-    avoidance.adaptiveDepth = 3;
+    avoidance.adaptiveDepth = 2;
     mesh->crowd->setObstacleAvoidanceParams(0, &avoidance);
     mesh->filter.setIncludeFlags(kWalkableFlag);
     mesh->polygons = poly->npolys;
 
+    const float placement = std::max(settings.agentRadius, 0.1f);
+    mesh->placementExtents = glm::vec3(2.0f * placement, 1.5f * placement, 2.0f * placement);
+
     mesh_ = std::move(mesh);
     settings_ = settings;
+    crowdCarry_ = 0;
+    crowdMembers_ = 0;
     for (Agent& agent : agents_) {
         if (!agent.alive) continue;
         agent.crowdIndex = -1;
@@ -284,8 +313,13 @@ void NavWorld::Build(const NavGeometry& geometry, const NavBuildSettings& settin
 void NavWorld::Clear() {
     for (Agent& agent : agents_) {
         agent.crowdIndex = -1;
+        agent.onMesh = false;
         agent.hasDestination = false;
+        agent.cornerCount = 0;
+        agent.velocity = glm::vec3(0.0f);
+        agent.pace = 0.0f;
     }
+    crowdMembers_ = 0;
     mesh_.reset();
 }
 
@@ -332,9 +366,9 @@ NavAgentHandle NavWorld::AddAgent(glm::vec3 position, const NavAgentParams& para
 void NavWorld::RemoveAgent(NavAgentHandle handle) {
     Agent* agent = Find(handle);
     if (!agent) return;
-    if (agent->crowdIndex >= 0) mesh_->crowd->removeAgent(agent->crowdIndex);
-    agent->crowdIndex = -1;
+    LeaveCrowd(*agent);
     agent->alive = false;
+    agent->onMesh = false;
     ++agent->generation;
     if (agent->generation == 0) agent->generation = 1;
     freeAgents_.push_back(handle.index_);
@@ -346,8 +380,7 @@ bool NavWorld::IsAlive(NavAgentHandle handle) const {
 
 bool NavWorld::IsOnMesh(NavAgentHandle handle) const {
     const Agent* agent = Find(handle);
-    if (!agent || agent->crowdIndex < 0) return false;
-    return mesh_->crowd->getAgent(agent->crowdIndex)->state == DT_CROWDAGENT_STATE_WALKING;
+    return agent && agent->onMesh && mesh_;
 }
 
 bool NavWorld::SetDestination(NavAgentHandle handle, glm::vec3 target) {
@@ -360,8 +393,10 @@ bool NavWorld::SetDestination(NavAgentHandle handle, glm::vec3 target) {
         mesh_->query->findNearestPoly(&target.x, extents, &mesh_->filter, &ref, nearest);
     if (dtStatusFailed(status) || ref == 0) return false;
     agent->hasDestination = true;
+    agent->arrived = false;
     agent->destinationRef = ref;
     agent->destination = Vec(nearest);
+    agent->cornerCount = 0;  // planned at the next Update, once, however often this is called
     RequestMove(*agent);
     return true;
 }
@@ -410,13 +445,11 @@ float NavWorld::Speed(NavAgentHandle handle) const {
 bool NavWorld::Warp(NavAgentHandle handle, glm::vec3 position) {
     Agent* agent = Find(handle);
     if (!agent || !mesh_) return false;
-    const float* extents = mesh_->crowd->getQueryHalfExtents();
     dtPolyRef ref = 0;
     float nearest[3];
-    mesh_->query->findNearestPoly(&position.x, extents, &mesh_->filter, &ref, nearest);
+    mesh_->query->findNearestPoly(&position.x, &mesh_->placementExtents.x, &mesh_->filter, &ref,
+                                  nearest);
     if (ref == 0) return false;
-    if (agent->crowdIndex >= 0) mesh_->crowd->removeAgent(agent->crowdIndex);
-    agent->crowdIndex = -1;
     agent->hasDestination = false;
     Place(*agent, position);
     return true;
@@ -429,18 +462,160 @@ glm::vec3 NavWorld::Position(NavAgentHandle handle) const {
 
 glm::vec3 NavWorld::Velocity(NavAgentHandle handle) const {
     const Agent* agent = Find(handle);
-    if (!agent || agent->crowdIndex < 0) return glm::vec3(0.0f);
-    return Vec(mesh_->crowd->getAgent(agent->crowdIndex)->vel);
+    return agent && agent->onMesh ? agent->velocity : glm::vec3(0.0f);
+}
+
+bool NavWorld::Moved(NavAgentHandle handle) const {
+    const Agent* agent = Find(handle);
+    return agent && agent->moved;
 }
 
 void NavWorld::Update(float deltaTime) {
     if (!mesh_ || !(deltaTime > 0.0f)) return;
-    mesh_->crowd->update(deltaTime, nullptr);
+    for (Agent& agent : agents_) {
+        agent.moved = false;
+        if (agent.alive && agent.onMesh && !agent.params.avoidOthers) FollowPath(agent, deltaTime);
+    }
+    StepCrowd(deltaTime);
+}
+
+void NavWorld::StepCrowd(float deltaTime) {
+    if (crowdMembers_ == 0) {
+        crowdCarry_ = 0;
+        return;
+    }
+    const double step = 1.0 / kCrowdRate;
+    crowdCarry_ += deltaTime;
+    // Steps owed, at most a few: a long frame is not caught up step by step.
+    for (int steps = 0; crowdCarry_ >= step && steps < 4; ++steps) {
+        crowdCarry_ -= step;
+        mesh_->crowd->update(static_cast<float>(step), nullptr);
+        for (Agent& agent : agents_) {
+            if (!agent.alive || agent.crowdIndex < 0) continue;
+            const dtCrowdAgent* crowdAgent = mesh_->crowd->getAgent(agent.crowdIndex);
+            agent.crowdFrom = agent.crowdTo;
+            if (crowdAgent->state == DT_CROWDAGENT_STATE_WALKING) {
+                agent.crowdTo = Vec(crowdAgent->npos);
+            }
+            agent.velocity = Vec(crowdAgent->vel);
+        }
+    }
+    crowdCarry_ = std::min(crowdCarry_, step);
+    const float blend = static_cast<float>(crowdCarry_ / step);
     for (Agent& agent : agents_) {
         if (!agent.alive || agent.crowdIndex < 0) continue;
-        const dtCrowdAgent* crowdAgent = mesh_->crowd->getAgent(agent.crowdIndex);
-        if (crowdAgent->state == DT_CROWDAGENT_STATE_WALKING)
-            agent.position = Vec(crowdAgent->npos);
+        const glm::vec3 before = agent.position;
+        agent.position = glm::mix(agent.crowdFrom, agent.crowdTo, blend);
+        agent.moved = agent.position != before;
+        // Standing agents leave the crowd: at rest, and stopped, without a goal or at it.
+        const bool atRest = glm::length(agent.velocity) < kAtRest &&
+                            glm::length(agent.crowdTo - agent.crowdFrom) < kAtRest * 0.1f;
+        const bool atGoal =
+            agent.hasDestination && glm::length(agent.destination - agent.crowdTo) < kCrowdArrival;
+        if (atRest && (agent.stopped || !agent.hasDestination || atGoal)) {
+            if (atGoal && !agent.stopped) agent.arrived = true;
+            agent.position = agent.crowdTo;
+            LeaveCrowd(agent);
+        }
+    }
+}
+
+void NavWorld::PlanPath(Agent& agent) {
+    agent.cornerCount = 0;
+    agent.nextCorner = 0;
+    agent.remaining = 0.0f;
+    agent.partial = false;
+    dtNavMeshQuery& query = *mesh_->query;
+    dtPolyRef startRef = 0;
+    float start[3];
+    query.findNearestPoly(&agent.position.x, &mesh_->placementExtents.x, &mesh_->filter, &startRef,
+                          start);
+    if (startRef == 0) return;
+    int polyCount = 0;
+    const dtStatus found =
+        query.findPath(startRef, agent.destinationRef, start, &agent.destination.x, &mesh_->filter,
+                       mesh_->pathPolys.data(), &polyCount, kMaxPathPolys);
+    if (dtStatusFailed(found) || polyCount == 0) return;
+    float corners[kMaxCorners * 3];
+    int cornerCount = 0;
+    const dtStatus status =
+        query.findStraightPath(start, &agent.destination.x, mesh_->pathPolys.data(), polyCount,
+                               corners, nullptr, nullptr, &cornerCount, kMaxCorners);
+    if (dtStatusFailed(status) || cornerCount == 0) return;
+    // A path cut short by a buffer or the search's node budget is planned on from its end; an
+    // unreachable destination ends at the nearest reachable point, where the agent stops.
+    const bool cut = dtStatusDetail(status, DT_BUFFER_TOO_SMALL) ||
+                     dtStatusDetail(found, DT_BUFFER_TOO_SMALL) ||
+                     dtStatusDetail(found, DT_OUT_OF_NODES);
+    for (int i = 0; i < cornerCount; ++i) agent.corners[i] = Vec(corners + 3 * i);
+    agent.cornerCount = cornerCount;
+    agent.nextCorner = 1;  // corner 0 is where the agent stands
+    for (int i = 1; i + 1 < cornerCount; ++i) {
+        agent.remaining += glm::length(agent.corners[i + 1] - agent.corners[i]);
+    }
+    const float length =
+        cornerCount > 1 ? glm::length(agent.corners[1] - agent.corners[0]) + agent.remaining : 0.0f;
+    agent.partial = cut && length > 1e-3f;
+}
+
+void NavWorld::FollowPath(Agent& agent, float deltaTime) {
+    const bool walking = agent.hasDestination && !agent.arrived && !agent.stopped;
+    if (walking && agent.cornerCount == 0) {
+        PlanPath(agent);
+        if (agent.cornerCount == 0) agent.arrived = true;  // nowhere to go from here
+    }
+    float toEnd = 0.0f;
+    if (agent.nextCorner < agent.cornerCount) {
+        toEnd = glm::length(agent.corners[agent.nextCorner] - agent.position) + agent.remaining;
+    }
+    // Speed up to `speed`, and brake in time to stand still on the last corner.
+    float wanted = 0.0f;
+    if (walking && toEnd > 0.0f) {
+        wanted = agent.params.speed;
+        if (!agent.partial) {
+            wanted = std::min(wanted, std::sqrt(2.0f * agent.params.acceleration * toEnd));
+        }
+    }
+    const float change = agent.params.acceleration * deltaTime;
+    agent.pace = agent.pace < wanted ? std::min(wanted, agent.pace + change)
+                                     : std::max(wanted, agent.pace - change);
+    if (agent.pace <= 0.0f) {
+        agent.pace = 0.0f;
+        agent.velocity = glm::vec3(0.0f);
+        if (walking && agent.cornerCount > 0 && toEnd <= 0.0f) agent.arrived = true;
+        return;
+    }
+    float travel = agent.pace * deltaTime;
+    glm::vec3 heading(0.0f);
+    const glm::vec3 from = agent.position;
+    while (travel > 0.0f && agent.nextCorner < agent.cornerCount) {
+        const glm::vec3 corner = agent.corners[agent.nextCorner];
+        const glm::vec3 leg = corner - agent.position;
+        const float length = glm::length(leg);
+        if (length > 1e-6f) heading = leg / length;
+        if (travel < length) {
+            agent.position += heading * travel;
+            travel = 0.0f;
+            break;
+        }
+        agent.position = corner;
+        travel -= length;
+        ++agent.nextCorner;
+        if (agent.nextCorner < agent.cornerCount) {
+            agent.remaining -= glm::length(agent.corners[agent.nextCorner] - corner);
+            agent.remaining = std::max(agent.remaining, 0.0f);
+        }
+    }
+    agent.moved = agent.position != from;
+    agent.velocity = heading * agent.pace;
+    if (agent.nextCorner >= agent.cornerCount) {
+        if (agent.partial && walking) {
+            agent.cornerCount = 0;  // plan the next piece at the next Update
+        } else {
+            agent.pace = 0.0f;
+            agent.velocity = glm::vec3(0.0f);
+            if (walking) agent.arrived = true;
+        }
     }
 }
 
@@ -455,27 +630,24 @@ const NavWorld::Agent* NavWorld::Find(NavAgentHandle handle) const {
 }
 
 void NavWorld::Place(Agent& agent, glm::vec3 position) {
+    LeaveCrowd(agent);
     agent.position = position;
+    agent.velocity = glm::vec3(0.0f);
+    agent.pace = 0.0f;
+    agent.cornerCount = 0;
+    agent.arrived = false;
+    agent.onMesh = false;
+    agent.moved = true;
     if (!mesh_) return;
-    agent.crowdIndex = -1;
-    dtCrowdAgentParams params{};
-    params.radius = agent.params.radius;
-    params.height = agent.params.height;
-    params.maxAcceleration = agent.params.acceleration;
-    params.maxSpeed = agent.params.speed;
-    params.collisionQueryRange = agent.params.radius * 12.0f;
-    params.pathOptimizationRange = agent.params.radius * 30.0f;
-    params.separationWeight = 2.0f;
-    params.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS |
-                         DT_CROWD_OPTIMIZE_TOPO | DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION;
-    params.obstacleAvoidanceType = 0;
-    params.queryFilterType = 0;
-    const int index = mesh_->crowd->addAgent(&position.x, &params);
-    if (index < 0) return;
-    agent.crowdIndex = index;
-    // The crowd snaps an agent near the mesh onto it; one too far away stays invalid.
-    const dtCrowdAgent* crowdAgent = mesh_->crowd->getAgent(index);
-    if (crowdAgent->state == DT_CROWDAGENT_STATE_WALKING) agent.position = Vec(crowdAgent->npos);
+    // The mesh point under an agent near the mesh is where it stands; one too far away is off
+    // the mesh until warped.
+    dtPolyRef ref = 0;
+    float nearest[3];
+    const dtStatus status = mesh_->query->findNearestPoly(&position.x, &mesh_->placementExtents.x,
+                                                          &mesh_->filter, &ref, nearest);
+    if (dtStatusFailed(status) || ref == 0) return;
+    agent.onMesh = true;
+    agent.position = Vec(nearest);
     RequestMove(agent);
 }
 
@@ -489,9 +661,51 @@ void NavWorld::ApplyParams(Agent& agent) {
     mesh_->crowd->updateAgentParameters(agent.crowdIndex, &params);
 }
 
+bool NavWorld::JoinCrowd(Agent& agent) {
+    if (agent.crowdIndex >= 0) return true;
+    dtCrowdAgentParams params{};
+    params.radius = agent.params.radius;
+    params.height = agent.params.height;
+    params.maxAcceleration = agent.params.acceleration;
+    params.maxSpeed = agent.params.speed;
+    // Neighbours are looked for within 8 radii: avoidance only has to see who is close.
+    params.collisionQueryRange = agent.params.radius * 8.0f;
+    params.pathOptimizationRange = agent.params.radius * 30.0f;
+    params.separationWeight = 2.0f;
+    params.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS |
+                         DT_CROWD_OPTIMIZE_TOPO | DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION;
+    params.obstacleAvoidanceType = 0;
+    params.queryFilterType = 0;
+    const int index = mesh_->crowd->addAgent(&agent.position.x, &params);
+    if (index < 0) return false;
+    const dtCrowdAgent* crowdAgent = mesh_->crowd->getAgent(index);
+    if (crowdAgent->state != DT_CROWDAGENT_STATE_WALKING) {
+        mesh_->crowd->removeAgent(index);
+        return false;
+    }
+    agent.crowdIndex = index;
+    agent.position = Vec(crowdAgent->npos);
+    agent.crowdFrom = agent.crowdTo = agent.position;
+    ++crowdMembers_;
+    return true;
+}
+
+void NavWorld::LeaveCrowd(Agent& agent) {
+    if (agent.crowdIndex < 0) return;
+    if (mesh_) mesh_->crowd->removeAgent(agent.crowdIndex);
+    agent.crowdIndex = -1;
+    agent.velocity = glm::vec3(0.0f);
+    --crowdMembers_;
+}
+
 void NavWorld::RequestMove(Agent& agent) {
-    if (!mesh_ || agent.crowdIndex < 0) return;
-    if (agent.stopped || !agent.hasDestination) {
+    if (!mesh_ || !agent.onMesh || !agent.params.avoidOthers) return;
+    const bool going = agent.hasDestination && !agent.stopped && !agent.arrived;
+    if (agent.crowdIndex < 0) {
+        // A standing agent is not in the crowd; it joins when it has somewhere to go.
+        if (!going || !JoinCrowd(agent)) return;
+    }
+    if (!going) {
         const float zero[3] = {0.0f, 0.0f, 0.0f};
         mesh_->crowd->requestMoveVelocity(agent.crowdIndex, zero);
         return;

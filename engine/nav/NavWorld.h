@@ -47,6 +47,10 @@ struct NavAgentParams {
     float height = 2.0f;
     float speed = 3.5f;         // units per second
     float acceleration = 8.0f;  // units per second squared
+    // true: walks in the crowd, steering around the other avoiding agents. false: follows the
+    // path planned once per destination alone (through other agents), at a small fraction of
+    // the crowd's cost.
+    bool avoidOthers = true;
 };
 
 class NavWorld {
@@ -96,23 +100,40 @@ public:
     glm::vec3 Position(NavAgentHandle agent) const;
     glm::vec3 Velocity(NavAgentHandle agent) const;
 
-    // Moves every agent by `deltaTime` seconds (paths, avoidance, separation). Allocates nothing.
+    // True when the last Update moved the agent (or it was just placed or warped).
+    bool Moved(NavAgentHandle agent) const;
+
+    // Moves every agent by `deltaTime` seconds. Path followers move every call; the crowd
+    // (paths, avoidance, separation) steps at kCrowdRate and its agents are interpolated in
+    // between. Allocates nothing.
     void Update(float deltaTime);
+
+    // Steps of the crowd per second of game time.
+    static constexpr float kCrowdRate = 30.0f;
 
 private:
     struct Agent;
     struct Mesh;
+    // Corners of a planned path; a longer path is walked in pieces.
+    static constexpr int kMaxCorners = 24;
 
     Agent* Find(NavAgentHandle agent);
     const Agent* Find(NavAgentHandle agent) const;
     void Place(Agent& agent, glm::vec3 position);
     void ApplyParams(Agent& agent);
     void RequestMove(Agent& agent);
+    bool JoinCrowd(Agent& agent);
+    void LeaveCrowd(Agent& agent);
+    void PlanPath(Agent& agent);
+    void FollowPath(Agent& agent, float deltaTime);
+    void StepCrowd(float deltaTime);
 
     std::unique_ptr<Mesh> mesh_;
     NavBuildSettings settings_;
     std::vector<Agent> agents_;
     std::vector<std::uint32_t> freeAgents_;
+    double crowdCarry_ = 0;  // game time owed to the crowd
+    int crowdMembers_ = 0;
 };
 
 }  // namespace engine

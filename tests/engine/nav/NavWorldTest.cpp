@@ -42,10 +42,23 @@ protected:
     }
 
     NavWorld nav;
+    NavAgentParams params;
 };
 
-TEST_F(NavFixture, AgentWalksAroundTheWallAndStopsWithinHalfAUnit) {
-    const NavAgentHandle agent = nav.AddAgent({-5, 0, 0});
+// The walking tests run for both kinds of agent: in the crowd and alone on a planned path.
+class NavModes : public NavFixture, public ::testing::WithParamInterface<bool> {
+protected:
+    void SetUp() override {
+        NavFixture::SetUp();
+        params.avoidOthers = GetParam();
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(NavWorld, NavModes, ::testing::Values(true, false),
+                         [](const auto& info) { return info.param ? "Crowd" : "Alone"; });
+
+TEST_P(NavModes, AgentWalksAroundTheWallAndStopsWithinHalfAUnit) {
+    const NavAgentHandle agent = nav.AddAgent({-5, 0, 0}, params);
     ASSERT_TRUE(nav.IsOnMesh(agent));
     ASSERT_TRUE(nav.SetDestination(agent, {5, 0, 0}));
     float widest = 0;
@@ -92,8 +105,8 @@ INSTANTIATE_TEST_SUITE_P(NavWorld, NavPlacement,
                                            PlaceCase{"OnTopOfTheBlock", {6, 3, 6}, false}),
                          [](const auto& test) { return std::string(test.param.name); });
 
-TEST_F(NavFixture, StopKeepsTheDestinationAndResumeWalksOn) {
-    const NavAgentHandle agent = nav.AddAgent({-8, 0, -8});
+TEST_P(NavModes, StopKeepsTheDestinationAndResumeWalksOn) {
+    const NavAgentHandle agent = nav.AddAgent({-8, 0, -8}, params);
     ASSERT_TRUE(nav.SetDestination(agent, {-8, 0, 8}));
     RunUntil(1.0f, [] { return false; });
     nav.Stop(agent);
@@ -112,9 +125,9 @@ TEST_F(NavFixture, StopKeepsTheDestinationAndResumeWalksOn) {
     EXPECT_TRUE(RunUntil(10.0f, [&] { return Flat(nav.Position(agent), {-4, 0, 8}) < 0.5f; }));
 }
 
-TEST_F(NavFixture, SpeedSetsHowFarAnAgentGetsInASecond) {
-    const NavAgentHandle slow = nav.AddAgent({-8, 0, -8});
-    const NavAgentHandle fast = nav.AddAgent({-8, 0, 8});
+TEST_P(NavModes, SpeedSetsHowFarAnAgentGetsInASecond) {
+    const NavAgentHandle slow = nav.AddAgent({-8, 0, -8}, params);
+    const NavAgentHandle fast = nav.AddAgent({-8, 0, 8}, params);
     nav.SetSpeed(slow, 1.0f);
     nav.SetSpeed(fast, 3.0f);
     EXPECT_EQ(nav.Speed(fast), 3.0f);
@@ -138,8 +151,8 @@ TEST_F(NavFixture, DestinationsSnapToTheMeshNearbyAndFailFarAway) {
     EXPECT_TRUE(nav.SamplePosition({6, 0, 3.2f}, 1.0f).has_value());
 }
 
-TEST_F(NavFixture, WarpMovesOntoTheMeshOnlyAndRemovedAgentsAreStale) {
-    const NavAgentHandle agent = nav.AddAgent({30, 0, 30});
+TEST_P(NavModes, WarpMovesOntoTheMeshOnlyAndRemovedAgentsAreStale) {
+    const NavAgentHandle agent = nav.AddAgent({30, 0, 30}, params);
     ASSERT_FALSE(nav.IsOnMesh(agent));
     EXPECT_FALSE(nav.Warp(agent, {40, 0, 40}));
     EXPECT_TRUE(nav.Warp(agent, {2, 0, 2}));
@@ -148,7 +161,7 @@ TEST_F(NavFixture, WarpMovesOntoTheMeshOnlyAndRemovedAgentsAreStale) {
     nav.RemoveAgent(agent);
     EXPECT_FALSE(nav.IsAlive(agent));
     EXPECT_FALSE(nav.IsOnMesh(agent));
-    const NavAgentHandle next = nav.AddAgent({2, 0, 2});
+    const NavAgentHandle next = nav.AddAgent({2, 0, 2}, params);
     EXPECT_NE(next, agent);
     EXPECT_TRUE(nav.IsOnMesh(next));
 }
