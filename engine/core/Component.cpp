@@ -7,6 +7,18 @@ namespace engine {
 
 Component::~Component() = default;
 
+void Component::FixedUpdate() {
+    emptySteps_ |= 1u << 0;
+}
+
+void Component::Update() {
+    emptySteps_ |= 1u << 1;
+}
+
+void Component::LateUpdate() {
+    emptySteps_ |= 1u << 2;
+}
+
 Transform& Component::transform() const {
     return owner_->transform();
 }

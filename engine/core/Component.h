@@ -43,9 +43,11 @@ protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void FixedUpdate() {}
-    virtual void LateUpdate() {}
+    // The base versions of the three per-frame steps tell the world that this component has no
+    // such step: it is then left out of that step's list and never called for it again.
+    virtual void Update();
+    virtual void FixedUpdate();
+    virtual void LateUpdate();
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
@@ -60,6 +62,9 @@ private:
     bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not yet
     bool destroyed_ = false;      // OnDestroy ran
     std::size_t slot_ = 0;        // index in the world's component list
+    // Index in the world's list of each per-frame step, and the steps found to be empty.
+    std::size_t stepSlots_[3] = {0, 0, 0};
+    unsigned char emptySteps_ = 0;
 };
 
 }  // namespace engine

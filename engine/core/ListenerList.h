@@ -154,7 +154,8 @@ private:
     }
 
     void Compact() {
-        if (dispatching_ > 0) return;
+        // Nothing removed, nothing to sweep: most dispatches end here.
+        if (dispatching_ > 0 || live_ == entries_.size()) return;
         std::erase_if(entries_, [](const Entry& entry) { return entry.removed; });
     }
 

@@ -60,6 +60,12 @@ void World::Reset() {
     w.routines_.Clear();
     w.components_.clear();
     w.hasNullSlots_ = false;
+    for (StepList& list : w.steps_) {
+        list.items.clear();
+        list.holes = false;
+    }
+    w.starting_.clear();
+    w.startingNow_.clear();
     Time::Reset();
     Engine::ResetClock();
 }
@@ -106,6 +112,10 @@ SceneObject* World::Find(const std::string& path) {
 void World::OnComponentAttached(Component* c) {
     c->slot_ = components_.size();
     components_.push_back(c);
+    for (int k = 0; k < kStepCount; ++k) {
+        c->stepSlots_[k] = steps_[k].items.size();
+        steps_[k].items.push_back(c);
+    }
     if (batchDepth_ > 0) {
         batched_.emplace_back(c);
         return;
@@ -121,6 +131,7 @@ void World::Activate(Component* c) {
     }
     if (c->enabled_ && !c->enabledCalled_ && !c->destroyed_ && c->owner_->activeInHierarchy()) {
         c->enabledCalled_ = true;
+        if (!c->started_) starting_.push_back(c);
         Guarded(c, "OnEnable", [c] { c->OnEnable(); });
     }
 }
@@ -168,37 +179,68 @@ void World::EndBatch() {
 }
 
 void World::RunStarts() {
-    const std::size_t count = components_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Component* c = components_[i];
+    if (starting_.empty()) return;
+    // Starts run in the order the components were attached, as if the whole list were walked.
+    startingNow_.swap(starting_);
+    std::erase(startingNow_, nullptr);
+    std::sort(startingNow_.begin(), startingNow_.end(),
+              [](const Component* a, const Component* b) { return a->slot_ < b->slot_; });
+    for (std::size_t i = 0; i < startingNow_.size(); ++i) {
+        Component* c = startingNow_[i];
+        // One disabled again before its Start waits for its next OnEnable.
         if (!c || c->started_ || !c->awoken_ || !c->isActiveAndEnabled()) continue;
         c->started_ = true;
         Guarded(c, "Start", [c] { c->Start(); });
     }
+    startingNow_.clear();
 }
 
-void World::RunPhase(void (Component::*phase)(), const char* name) {
-    // Components added while the phase runs get their first call in the next frame.
-    const std::size_t count = components_.size();
+void World::RunStep(Step step, void (Component::*phase)(), const char* name) {
+    // Components added while the step runs get their first call in the next frame.
+    StepList& list = steps_[step];
+    const unsigned char bit = static_cast<unsigned char>(1u << step);
+    const std::size_t count = list.items.size();
+    ++stepsRunning_;
     for (std::size_t i = 0; i < count; ++i) {
-        Component* c = components_[i];
-        if (c && c->started_ && c->isActiveAndEnabled())
-            Guarded(c, name, [c, phase] { (c->*phase)(); });
+        Component* c = list.items[i];
+        if (!c || !c->started_ || !c->isActiveAndEnabled()) continue;
+        Guarded(c, name, [c, phase] { (c->*phase)(); });
+        // Read back through the list: the call may have destroyed the component.
+        if (list.items[i] == c && (c->emptySteps_ & bit)) {
+            list.items[i] = nullptr;
+            list.holes = true;
+        }
+    }
+    if (--stepsRunning_ == 0) CompactSteps();
+}
+
+void World::CompactSteps() {
+    for (int k = 0; k < kStepCount; ++k) {
+        StepList& list = steps_[k];
+        if (!list.holes) continue;
+        std::size_t out = 0;
+        for (Component* c : list.items) {
+            if (!c) continue;
+            c->stepSlots_[k] = out;
+            list.items[out++] = c;
+        }
+        list.items.resize(out);
+        list.holes = false;
     }
 }
 
 void World::RunFixedUpdate() {
     RunStarts();
-    RunPhase(&Component::FixedUpdate, "FixedUpdate");
+    RunStep(kFixedStep, &Component::FixedUpdate, "FixedUpdate");
 }
 
 void World::RunUpdate() {
     RunStarts();
-    RunPhase(&Component::Update, "Update");
+    RunStep(kUpdateStep, &Component::Update, "Update");
 }
 
 void World::RunLateUpdate() {
-    RunPhase(&Component::LateUpdate, "LateUpdate");
+    RunStep(kLateStep, &Component::LateUpdate, "LateUpdate");
 }
 
 void World::QueueDestroy(SceneObject* object) {
@@ -263,6 +305,16 @@ void World::RetireComponent(Component* c) {
         components_[c->slot_] = nullptr;
         hasNullSlots_ = true;
     }
+    for (int k = 0; k < kStepCount; ++k) {
+        StepList& list = steps_[k];
+        const std::size_t slot = c->stepSlots_[k];
+        if (slot < list.items.size() && list.items[slot] == c) {
+            list.items[slot] = nullptr;
+            list.holes = true;
+        }
+    }
+    std::replace(starting_.begin(), starting_.end(), c, static_cast<Component*>(nullptr));
+    std::replace(startingNow_.begin(), startingNow_.end(), c, static_cast<Component*>(nullptr));
 }
 
 void World::DestroyNow(SceneObject* object) {
@@ -292,6 +344,7 @@ void World::DestroyComponentNow(Component* c) {
 }
 
 void World::Compact() {
+    if (stepsRunning_ == 0) CompactSteps();
     if (!hasNullSlots_) return;
     std::size_t out = 0;
     for (Component* c : components_) {

@@ -57,11 +57,20 @@ public:
     void MoveToPersistent(SceneObject* object);
 
 private:
+    // The components that may have one per-frame step, in the order they were attached. A
+    // component whose step turns out to be the empty base version leaves the list.
+    struct StepList {
+        std::vector<Component*> items;
+        bool holes = false;
+    };
+    enum Step { kFixedStep = 0, kUpdateStep = 1, kLateStep = 2, kStepCount = 3 };
+
     World();
     void Activate(Component* c);
     void Deactivate(Component* c);
     void RunStarts();
-    void RunPhase(void (Component::*phase)(), const char* name);
+    void RunStep(Step step, void (Component::*phase)(), const char* name);
+    void CompactSteps();
     void DestroyNow(SceneObject* object);
     void DestroyComponentNow(Component* c);
     void CallOnDestroy(SceneObject& object);
@@ -73,6 +82,11 @@ private:
     Scene* active_ = nullptr;
     std::vector<Component*> components_;  // every live component; null slots are compacted
     bool hasNullSlots_ = false;
+    StepList steps_[kStepCount];
+    int stepsRunning_ = 0;  // a step may run a nested frame; lists are compacted outside
+    // Enabled components still waiting for their Start (and the batch being started now).
+    std::vector<Component*> starting_;
+    std::vector<Component*> startingNow_;
     std::vector<Ref<SceneObject>> destroyObjects_;
     std::vector<Ref<Component>> destroyComponents_;
     int batchDepth_ = 0;
