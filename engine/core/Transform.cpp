@@ -54,18 +54,54 @@ glm::mat4 Transform::LocalMatrix() const {
     return glm::scale(m, localScale);
 }
 
-glm::mat4 Transform::LocalToWorld() const {
+namespace {
+// Versions are unique across all transforms, so a new parent never looks like the old one.
+std::uint64_t g_lastVersion = 0;
+}  // namespace
+
+const Transform::Cache& Transform::World() const {
     const Transform* p = parent();
-    return p ? p->LocalToWorld() * LocalMatrix() : LocalMatrix();
+    const Cache* up = p ? &p->World() : nullptr;
+    const std::uint64_t parentVersion = up ? up->version : 0;
+    Cache& c = cache_;
+    if (c.version != 0 && c.parent == p && c.parentVersion == parentVersion &&
+        c.localPosition == localPosition && c.localRotation == localRotation &&
+        c.localScale == localScale) {
+        return c;
+    }
+    const glm::mat4 local = LocalMatrix();
+    c.localToWorld = up ? up->localToWorld * local : local;
+    c.position = up ? glm::vec3(up->localToWorld * glm::vec4(localPosition, 1.0f)) : localPosition;
+    c.rotation = up ? up->rotation * localRotation : localRotation;
+    c.lossyScale = up ? up->lossyScale * localScale : localScale;
+    c.localPosition = localPosition;
+    c.localRotation = localRotation;
+    c.localScale = localScale;
+    c.parent = p;
+    c.parentVersion = parentVersion;
+    c.version = ++g_lastVersion;
+    return c;
+}
+
+const glm::mat4& Transform::InverseWorld() const {
+    const Cache& c = World();
+    if (c.inverseVersion != c.version) {
+        cache_.worldToLocal = glm::inverse(c.localToWorld);
+        cache_.inverseVersion = c.version;
+    }
+    return c.worldToLocal;
+}
+
+glm::mat4 Transform::LocalToWorld() const {
+    return World().localToWorld;
 }
 
 glm::mat4 Transform::WorldToLocal() const {
-    return glm::inverse(LocalToWorld());
+    return InverseWorld();
 }
 
 glm::vec3 Transform::position() const {
-    const Transform* p = parent();
-    return p ? p->TransformPoint(localPosition) : localPosition;
+    return World().position;
 }
 
 void Transform::SetPosition(const glm::vec3& world) {
@@ -74,8 +110,7 @@ void Transform::SetPosition(const glm::vec3& world) {
 }
 
 glm::quat Transform::rotation() const {
-    const Transform* p = parent();
-    return p ? p->rotation() * localRotation : localRotation;
+    return World().rotation;
 }
 
 void Transform::SetRotation(const glm::quat& world) {
@@ -91,8 +126,7 @@ void Transform::SetEulerAngles(const glm::vec3& d) {
 }
 
 glm::vec3 Transform::lossyScale() const {
-    const Transform* p = parent();
-    return p ? p->lossyScale() * localScale : localScale;
+    return World().lossyScale;
 }
 
 glm::vec3 Transform::forward() const {
@@ -106,11 +140,11 @@ glm::vec3 Transform::up() const {
 }
 
 glm::vec3 Transform::TransformPoint(const glm::vec3& local) const {
-    return glm::vec3(LocalToWorld() * glm::vec4(local, 1.0f));
+    return glm::vec3(World().localToWorld * glm::vec4(local, 1.0f));
 }
 
 glm::vec3 Transform::InverseTransformPoint(const glm::vec3& world) const {
-    return glm::vec3(WorldToLocal() * glm::vec4(world, 1.0f));
+    return glm::vec3(InverseWorld() * glm::vec4(world, 1.0f));
 }
 
 glm::vec3 Transform::TransformDirection(const glm::vec3& local) const {

@@ -1,6 +1,7 @@
 // Placement of a scene object: local position, rotation and scale relative to its parent.
 #pragma once
 
+#include <cstdint>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
@@ -52,8 +53,34 @@ public:
     static glm::quat Euler(const glm::vec3& degrees);
     static glm::vec3 ToEuler(const glm::quat& q);
 
+    // A number that changes whenever the world placement changes (this transform's local fields,
+    // an ancestor's, or the parent itself); never 0. Reading it costs a comparison of the local
+    // fields per level, not a matrix product.
+    std::uint64_t worldVersion() const { return World().version; }
+
 private:
+    // The world placement, worked out from the local fields and the parent's placement, kept
+    // together with what it was worked out from. The local fields are public and written
+    // directly, so the cache is checked against them on use rather than flagged by setters.
+    struct Cache {
+        glm::mat4 localToWorld{1.0f};
+        glm::vec3 position{0.0f};
+        glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
+        glm::vec3 lossyScale{1.0f};
+        glm::vec3 localPosition{0.0f};
+        glm::quat localRotation{1.0f, 0.0f, 0.0f, 0.0f};
+        glm::vec3 localScale{1.0f};
+        const Transform* parent = nullptr;
+        std::uint64_t parentVersion = 0;
+        std::uint64_t version = 0;  // 0: not worked out yet
+        glm::mat4 worldToLocal{1.0f};
+        std::uint64_t inverseVersion = 0;  // the version worldToLocal belongs to
+    };
+    const Cache& World() const;
+    const glm::mat4& InverseWorld() const;
+
     SceneObject& owner_;
+    mutable Cache cache_;
 };
 
 }  // namespace engine

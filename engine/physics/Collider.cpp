@@ -23,9 +23,13 @@ void Collider::OnDestroy() {
 void Collider::Sync() {
     PhysicsWorld& world = Physics::World();
     const Transform& t = transform();
-    const ColliderPose pose{t.position(), t.rotation(), t.lossyScale()};
+    const std::uint64_t placement = t.worldVersion();
+    const bool moved = placement != syncedPlacement_;
+    const ColliderPose pose =
+        moved ? ColliderPose{t.position(), t.rotation(), t.lossyScale()} : syncedPose_;
     const ColliderShape shape = Shape();
     const int layer = sceneObject().layer;
+    syncedPlacement_ = placement;
     if (handle_.IsNull()) {
         ColliderDesc desc;
         desc.shape = shape;
@@ -37,8 +41,8 @@ void Collider::Sync() {
         handle_ = world.Create(desc);
     } else {
         // The order matters: a new scale rebuilds the shape, so the pose goes first.
-        if (pose.position != syncedPose_.position || pose.rotation != syncedPose_.rotation ||
-            pose.scale != syncedPose_.scale) {
+        if (moved && (pose.position != syncedPose_.position ||
+                      pose.rotation != syncedPose_.rotation || pose.scale != syncedPose_.scale)) {
             world.SetPose(handle_, pose);
         }
         if (shape.kind != syncedShape_.kind || shape.halfExtents != syncedShape_.halfExtents ||

@@ -38,6 +38,7 @@ private:
     bool syncedTrigger_ = false;
     int syncedLayer_ = 0;
     ColliderPose syncedPose_;
+    std::uint64_t syncedPlacement_ = 0;  // the transform's world version last pushed
 };
 
 }  // namespace engine

@@ -57,6 +57,12 @@ struct PhysicsWorld::Slot {
     std::unique_ptr<btCollisionObject> object;
     std::unique_ptr<btConvexInternalShape> btShape;
     ColliderShape::Kind btKind = ColliderShape::Kind::Box;
+    // The shape as it stands in the world, for the overlap tests: a box's centre, axes and
+    // half extents, or a sphere's centre and radius.
+    glm::vec3 worldCenter{0.0f};
+    glm::mat3 worldAxes{1.0f};
+    glm::vec3 worldHalf{0.5f};
+    float worldRadius = 0.5f;
 };
 
 namespace {
@@ -79,12 +85,72 @@ struct FilteredClosestRay : btCollisionWorld::ClosestRayResultCallback {
     bool hitTriggers;
 };
 
+using Slot = PhysicsWorld::Slot;
+
+// Whether two oriented boxes overlap or touch: the separating-axis test on the 15 axes (the
+// faces of each and the cross products of their edges).
+bool BoxesOverlap(const Slot& a, const Slot& b) {
+    // Added to the absolute rotation terms so near-parallel edges give no false separation.
+    constexpr float kParallel = 1e-6f;
+    float r[3][3], absR[3][3];
+    for (int i = 0; i < 3; ++i) {
+        for (int j = 0; j < 3; ++j) {
+            r[i][j] = glm::dot(a.worldAxes[i], b.worldAxes[j]);
+            absR[i][j] = std::abs(r[i][j]) + kParallel;
+        }
+    }
+    const glm::vec3 d = b.worldCenter - a.worldCenter;
+    const float t[3] = {glm::dot(d, a.worldAxes[0]), glm::dot(d, a.worldAxes[1]),
+                        glm::dot(d, a.worldAxes[2])};
+    const glm::vec3& ea = a.worldHalf;
+    const glm::vec3& eb = b.worldHalf;
+    for (int i = 0; i < 3; ++i) {
+        const float rb = eb[0] * absR[i][0] + eb[1] * absR[i][1] + eb[2] * absR[i][2];
+        if (std::abs(t[i]) > ea[i] + rb) return false;
+    }
+    for (int j = 0; j < 3; ++j) {
+        const float ra = ea[0] * absR[0][j] + ea[1] * absR[1][j] + ea[2] * absR[2][j];
+        const float along = t[0] * r[0][j] + t[1] * r[1][j] + t[2] * r[2][j];
+        if (std::abs(along) > ra + eb[j]) return false;
+    }
+    // Axis a_i x b_j, with (i1, i2) and (j1, j2) the other two axes of each box.
+    for (int i = 0; i < 3; ++i) {
+        const int i1 = (i + 1) % 3, i2 = (i + 2) % 3;
+        for (int j = 0; j < 3; ++j) {
+            const int j1 = (j + 1) % 3, j2 = (j + 2) % 3;
+            const float ra = ea[i1] * absR[i2][j] + ea[i2] * absR[i1][j];
+            const float rb = eb[j1] * absR[i][j2] + eb[j2] * absR[i][j1];
+            const float along = t[i2] * r[i1][j] - t[i1] * r[i2][j];
+            if (std::abs(along) > ra + rb) return false;
+        }
+    }
+    return true;
+}
+
+bool BoxSphereOverlap(const Slot& box, const Slot& sphere) {
+    const glm::vec3 d = sphere.worldCenter - box.worldCenter;
+    const glm::vec3 local(glm::dot(d, box.worldAxes[0]), glm::dot(d, box.worldAxes[1]),
+                          glm::dot(d, box.worldAxes[2]));
+    const glm::vec3 outside = local - glm::clamp(local, -box.worldHalf, box.worldHalf);
+    return glm::dot(outside, outside) <= sphere.worldRadius * sphere.worldRadius;
+}
+
+// Whether two colliders overlap or touch.
+bool Overlap(const Slot& a, const Slot& b) {
+    using K = ColliderShape::Kind;
+    if (a.btKind == K::Sphere && b.btKind == K::Sphere) {
+        const glm::vec3 d = a.worldCenter - b.worldCenter;
+        const float reach = a.worldRadius + b.worldRadius;
+        return glm::dot(d, d) <= reach * reach;
+    }
+    if (a.btKind == K::Sphere) return BoxSphereOverlap(b, a);
+    if (b.btKind == K::Sphere) return BoxSphereOverlap(a, b);
+    return BoxesOverlap(a, b);
+}
+
 }  // namespace
 
-PhysicsWorld::PhysicsWorld() : bullet_(std::make_unique<Bullet>()) {
-    // Every collider moves or may move: Bullet would otherwise skip pairs of sleeping objects.
-    bullet_->world.setForceUpdateAllAabbs(true);
-}
+PhysicsWorld::PhysicsWorld() : bullet_(std::make_unique<Bullet>()) {}
 
 PhysicsWorld::~PhysicsWorld() {
     for (Slot& slot : slots_) {
@@ -169,6 +235,7 @@ void PhysicsWorld::SetShape(ColliderHandle handle, const ColliderShape& shape, g
         const glm::vec3 half = glm::max(glm::abs(shape.halfExtents) * scale, glm::vec3(kMinScale));
         // A box keeps its size whatever the margin; a small one needs a small margin for GJK.
         const float margin = std::min(kBoxMargin, 0.25f * std::min({half.x, half.y, half.z}));
+        slot->worldHalf = half;
         if (kindChanged) slot->btShape = std::make_unique<btBoxShape>(ToBt(half));
         auto* box = static_cast<btBoxShape*>(slot->btShape.get());
         box->setMargin(0.0f);
@@ -177,6 +244,7 @@ void PhysicsWorld::SetShape(ColliderHandle handle, const ColliderShape& shape, g
     } else {
         const float largest = std::max({scale.x, scale.y, scale.z});
         const float radius = std::max(std::abs(shape.radius) * largest, kMinScale);
+        slot->worldRadius = radius;
         if (kindChanged) slot->btShape = std::make_unique<btSphereShape>(radius);
         static_cast<btSphereShape*>(slot->btShape.get())->setUnscaledRadius(radius);
     }
@@ -224,20 +292,21 @@ std::size_t PhysicsWorld::Count() const {
 }
 
 std::span<const TriggerEntry> PhysicsWorld::Step() {
-    bullet_->world.performDiscreteCollisionDetection();
-
+    // Every move already updated its collider's bounds, so the broadphase only pairs up the
+    // bounds that overlap; each candidate pair is then tested on its exact shapes. No contact
+    // manifolds are built: triggers only need to know whether two shapes touch.
+    bullet_->broadphase.calculateOverlappingPairs(&bullet_->dispatcher);
     currentPairs_.clear();
-    btCollisionDispatcher& dispatcher = bullet_->dispatcher;
-    const int manifolds = dispatcher.getNumManifolds();
-    for (int i = 0; i < manifolds; ++i) {
-        const btPersistentManifold* manifold = dispatcher.getManifoldByIndexInternal(i);
-        bool touching = false;
-        for (int c = 0; c < manifold->getNumContacts() && !touching; ++c) {
-            touching = manifold->getContactPoint(c).getDistance() <= 0.0f;
-        }
-        if (!touching) continue;
-        const auto a = static_cast<std::uint32_t>(manifold->getBody0()->getUserIndex());
-        const auto b = static_cast<std::uint32_t>(manifold->getBody1()->getUserIndex());
+    const btBroadphasePairArray& pairs =
+        bullet_->broadphase.getOverlappingPairCache()->getOverlappingPairArray();
+    for (int i = 0; i < pairs.size(); ++i) {
+        const auto* objectA =
+            static_cast<const btCollisionObject*>(pairs[i].m_pProxy0->m_clientObject);
+        const auto* objectB =
+            static_cast<const btCollisionObject*>(pairs[i].m_pProxy1->m_clientObject);
+        const auto a = static_cast<std::uint32_t>(objectA->getUserIndex());
+        const auto b = static_cast<std::uint32_t>(objectB->getUserIndex());
+        if (!Overlap(slots_[a], slots_[b])) continue;
         currentPairs_.push_back(PairKey(a, b));
     }
     std::sort(currentPairs_.begin(), currentPairs_.end());
@@ -314,6 +383,8 @@ void PhysicsWorld::ApplyPose(Slot& slot) {
     const glm::quat& q = slot.pose.rotation;
     btTransform transform(btQuaternion(q.x, q.y, q.z, q.w), ToBt(origin));
     slot.object->setWorldTransform(transform);
+    slot.worldCenter = origin;
+    slot.worldAxes = glm::mat3_cast(q);
     if (slot.inWorld) bullet_->world.updateSingleAabb(slot.object.get());
 }
 

@@ -115,8 +115,10 @@ public:
     // Number of live colliders.
     std::size_t Count() const;
 
-private:
+    // A collider's record (opaque outside the world).
     struct Slot;
+
+private:
     struct Bullet;
 
     Slot* Find(ColliderHandle handle);
