@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <stdexcept>
+#include <string>
 
 #include "engine/physics/Layers.h"
 
@@ -17,6 +19,10 @@ constexpr int kColliderGroup = 1;
 constexpr int kTriggerGroup = 2;
 constexpr float kMinScale = 1e-4f;
 constexpr float kBoxMargin = 0.04f;
+// The sweep-and-prune broadphase quantizes bounds within this reach of the origin (objects
+// beyond it are clamped to its edge: still paired conservatively) and holds this many colliders.
+constexpr float kWorldReach = 10000.0f;
+constexpr unsigned kMaxColliders = 16384;
 
 btVector3 ToBt(glm::vec3 v) {
     return {v.x, v.y, v.z};
@@ -39,7 +45,12 @@ glm::vec3 SafeScale(glm::vec3 scale) {
 struct PhysicsWorld::Bullet {
     btDefaultCollisionConfiguration configuration;
     btCollisionDispatcher dispatcher{&configuration};
-    btDbvtBroadphase broadphase;
+    // Sweep and prune: a small move shifts a few sorted end points, where a tree re-inserts
+    // the leaf. Casts test the colliders one by one instead of through a ray accelerator, after
+    // a bounds check of their own.
+    bt32BitAxisSweep3 broadphase{btVector3(-kWorldReach, -kWorldReach, -kWorldReach),
+                                 btVector3(kWorldReach, kWorldReach, kWorldReach), kMaxColliders,
+                                 nullptr, true};
     btCollisionWorld world{&dispatcher, &broadphase, &configuration};
 };
 
@@ -63,6 +74,7 @@ struct PhysicsWorld::Slot {
     glm::mat3 worldAxes{1.0f};
     glm::vec3 worldHalf{0.5f};
     float worldRadius = 0.5f;
+    glm::vec3 boundsMin{0.0f}, boundsMax{0.0f};
 };
 
 namespace {
@@ -71,19 +83,50 @@ namespace {
 // the user index Bullet keeps on each object.
 struct FilteredClosestRay : btCollisionWorld::ClosestRayResultCallback {
     FilteredClosestRay(const btVector3& from, const btVector3& to, std::uint32_t mask,
-                       bool hitTriggers)
-        : ClosestRayResultCallback(from, to), mask(mask), hitTriggers(hitTriggers) {}
+                       bool hitTriggers, const std::vector<PhysicsWorld::Slot>& slots)
+        : ClosestRayResultCallback(from, to),
+          mask(mask),
+          hitTriggers(hitTriggers),
+          slots(slots),
+          origin(ToGlm(from)),
+          reach(ToGlm(to) - ToGlm(from)) {}
 
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
         const bool trigger = (proxy->m_collisionFilterGroup & kTriggerGroup) != 0;
         if (trigger && !hitTriggers) return false;
-        return (Layers::Bit(object->getUserIndex2()) & mask) != 0;
+        if ((Layers::Bit(object->getUserIndex2()) & mask) == 0) return false;
+        return SegmentMeetsBounds(slots[static_cast<std::size_t>(object->getUserIndex())]);
     }
+
+    // The slab test of the segment against the collider's bounds (a little widened).
+    bool SegmentMeetsBounds(const PhysicsWorld::Slot& slot) const;
 
     std::uint32_t mask;
     bool hitTriggers;
+    const std::vector<PhysicsWorld::Slot>& slots;
+    glm::vec3 origin;
+    glm::vec3 reach;
 };
+
+bool FilteredClosestRay::SegmentMeetsBounds(const PhysicsWorld::Slot& slot) const {
+    constexpr float kSlack = 1e-3f;
+    float enter = 0.0f, leave = 1.0f;
+    for (int k = 0; k < 3; ++k) {
+        const float low = slot.boundsMin[k] - kSlack, high = slot.boundsMax[k] + kSlack;
+        if (std::abs(reach[k]) < 1e-12f) {
+            if (origin[k] < low || origin[k] > high) return false;
+            continue;
+        }
+        float t0 = (low - origin[k]) / reach[k];
+        float t1 = (high - origin[k]) / reach[k];
+        if (t0 > t1) std::swap(t0, t1);
+        enter = std::max(enter, t0);
+        leave = std::min(leave, t1);
+        if (enter > leave) return false;
+    }
+    return true;
+}
 
 using Slot = PhysicsWorld::Slot;
 
@@ -189,7 +232,10 @@ ColliderHandle PhysicsWorld::Create(const ColliderDesc& desc) {
 void PhysicsWorld::Destroy(ColliderHandle handle) {
     Slot* slot = Find(handle);
     if (!slot) return;
-    if (slot->inWorld) bullet_->world.removeCollisionObject(slot->object.get());
+    if (slot->inWorld) {
+        bullet_->world.removeCollisionObject(slot->object.get());
+        --inWorld_;
+    }
     slot->inWorld = false;
     slot->alive = false;
     slot->owner = nullptr;
@@ -230,6 +276,7 @@ void PhysicsWorld::SetShape(ColliderHandle handle, const ColliderShape& shape, g
     if (reinsert) {
         bullet_->world.removeCollisionObject(slot->object.get());
         slot->inWorld = false;
+        --inWorld_;
     }
     if (shape.kind == ColliderShape::Kind::Box) {
         const glm::vec3 half = glm::max(glm::abs(shape.halfExtents) * scale, glm::vec3(kMinScale));
@@ -337,10 +384,16 @@ std::optional<RayHit> PhysicsWorld::Raycast(glm::vec3 origin, glm::vec3 directio
     if (!std::isfinite(reach)) {
         // An unlimited ray only has to cross the space the colliders occupy; a short segment
         // keeps Bullet's hit fraction precise.
-        btVector3 low, high;
-        bullet_->broadphase.getBroadphaseAabb(low, high);
-        const glm::vec3 centre = ToGlm((low + high) * 0.5f);
-        reach = glm::length(origin - centre) + 0.5f * glm::length(ToGlm(high - low)) + 1.0f;
+        glm::vec3 low(std::numeric_limits<float>::max());
+        glm::vec3 high(std::numeric_limits<float>::lowest());
+        for (const Slot& slot : slots_) {
+            if (!slot.inWorld) continue;
+            low = glm::min(low, slot.boundsMin);
+            high = glm::max(high, slot.boundsMax);
+        }
+        if (low.x > high.x) return std::nullopt;
+        const glm::vec3 centre = (low + high) * 0.5f;
+        reach = glm::length(origin - centre) + 0.5f * glm::length(high - low) + 1.0f;
     }
     return Cast(origin, origin + unit * reach, layerMask, triggers);
 }
@@ -353,7 +406,8 @@ std::optional<RayHit> PhysicsWorld::Linecast(glm::vec3 from, glm::vec3 to, std::
 
 std::optional<RayHit> PhysicsWorld::Cast(glm::vec3 from, glm::vec3 to, std::uint32_t layerMask,
                                          TriggerQuery triggers) const {
-    FilteredClosestRay callback(ToBt(from), ToBt(to), layerMask, triggers == TriggerQuery::Hit);
+    FilteredClosestRay callback(ToBt(from), ToBt(to), layerMask, triggers == TriggerQuery::Hit,
+                                slots_);
     bullet_->world.rayTest(ToBt(from), ToBt(to), callback);
     if (!callback.hasHit()) return std::nullopt;
     const auto index = static_cast<std::uint32_t>(callback.m_collisionObject->getUserIndex());
@@ -385,14 +439,32 @@ void PhysicsWorld::ApplyPose(Slot& slot) {
     slot.object->setWorldTransform(transform);
     slot.worldCenter = origin;
     slot.worldAxes = glm::mat3_cast(q);
+    glm::vec3 extent(slot.worldRadius);
+    if (slot.btKind == ColliderShape::Kind::Box) {
+        const glm::mat3& a = slot.worldAxes;
+        for (int k = 0; k < 3; ++k) {
+            extent[k] = std::abs(a[0][k]) * slot.worldHalf.x +
+                        std::abs(a[1][k]) * slot.worldHalf.y + std::abs(a[2][k]) * slot.worldHalf.z;
+        }
+    }
+    slot.boundsMin = origin - extent;
+    slot.boundsMax = origin + extent;
     if (slot.inWorld) bullet_->world.updateSingleAabb(slot.object.get());
 }
 
 void PhysicsWorld::ApplyFilter(Slot& slot) {
     btCollisionWorld& world = bullet_->world;
-    if (slot.inWorld) world.removeCollisionObject(slot.object.get());
+    if (slot.inWorld) {
+        world.removeCollisionObject(slot.object.get());
+        --inWorld_;
+    }
     slot.inWorld = false;
     if (!slot.alive || !slot.enabled) return;
+    if (inWorld_ + 1 >= kMaxColliders) {
+        throw std::runtime_error("physics: more than " + std::to_string(kMaxColliders - 2) +
+                                 " enabled colliders");
+    }
+    ++inWorld_;
     if (slot.isTrigger) {
         world.addCollisionObject(slot.object.get(), kTriggerGroup, kTriggerGroup | kColliderGroup);
     } else {

@@ -133,6 +133,7 @@ private:
     std::vector<Slot> slots_;
     std::vector<std::uint32_t> freeSlots_;
     std::size_t alive_ = 0;
+    std::size_t inWorld_ = 0;  // colliders in Bullet's world (enabled ones)
     // Overlapping pairs (lower index first) of the previous and the current Step, kept sorted.
     std::vector<std::uint64_t> previousPairs_;
     std::vector<std::uint64_t> currentPairs_;
