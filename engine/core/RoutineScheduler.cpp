@@ -144,12 +144,12 @@ void RoutineScheduler::Run(bool fixedPhase) {
         const bool done = Advance(h, fixedPhase, &error);
         running_.pop_back();
         if (done && !error.empty()) Log::Error("Routine failed: " + error);
-        // Resuming may have stopped or added entries; find ours again by handle.
-        for (auto& e : entries_) {
-            if (e.handle == h && (done || e.cancelled)) {
-                e.handle.destroy();
-                e.handle = {};
-            }
+        // Resuming may have stopped this entry or appended new ones, but entries are only erased
+        // below (or, by Start, after the ones appended meanwhile), so ours is still at i.
+        Entry& e = entries_[i];
+        if (e.handle == h && (done || e.cancelled)) {
+            e.handle.destroy();
+            e.handle = {};
         }
     }
     entries_.erase(
