@@ -17,7 +17,13 @@ public:
     // Replaces the control points and re-measures the path. Reuses its storage, so setting a
     // path of no more points than before allocates nothing. A Catmull-Rom path passes through
     // every control point; its ends are extended by mirroring the neighbouring point.
-    void SetPoints(std::span<const glm::vec3> points, PathShape shape = PathShape::CatmullRom);
+    // `samplesPerSegment` sets how finely distances map to the curve: the default keeps points
+    // at a distance within 0.1 % of the segment's length; a short-lived path (a tween's) can
+    // take fewer, measuring faster.
+    void SetPoints(std::span<const glm::vec3> points, PathShape shape = PathShape::CatmullRom,
+                   int samplesPerSegment = kDefaultSamplesPerSegment);
+
+    static constexpr int kDefaultSamplesPerSegment = 24;
 
     std::span<const glm::vec3> points() const { return points_; }
     PathShape shape() const { return shape_; }
@@ -33,8 +39,10 @@ public:
     glm::vec3 PointAtParameter(float u) const;
 
 private:
-    // Samples per segment for the distance table; Gauss-Legendre quadrature measures each piece.
-    static constexpr int kSamplesPerSegment = 24;
+    // One segment as a cubic in its local parameter t: c0 + c1 t + c2 t^2 + c3 t^3.
+    struct Cubic {
+        glm::vec3 c0, c1, c2, c3;
+    };
 
     int segmentCount() const { return points_.size() < 2 ? 0 : int(points_.size()) - 1; }
     glm::vec3 Derivative(float u) const;
@@ -43,7 +51,9 @@ private:
 
     std::vector<glm::vec3> points_;
     PathShape shape_ = PathShape::CatmullRom;
-    std::vector<float> lengths_;  // cumulative length at u = i / kSamplesPerSegment
+    std::vector<Cubic> cubics_;                // one per segment, worked out once per SetPoints
+    int samples_ = kDefaultSamplesPerSegment;  // distance table entries per segment
+    std::vector<float> lengths_;               // cumulative length at u = i / samples_
 };
 
 }  // namespace engine

@@ -16,6 +16,8 @@ namespace engine {
 
 namespace {
 
+constexpr int kTweenPathSamples = 12;
+
 enum class Kind {
     Move,
     LocalMove,
@@ -153,7 +155,9 @@ void Begin(Record& r) {
             break;
         case Kind::Path:
             r.waypoints[0] = t.position();
-            r.path.SetPoints(r.waypoints, r.shape);
+            // A tween's path lives for one tween: a coarser distance table measures it at
+            // half the cost, with points a little less evenly spread.
+            r.path.SetPoints(r.waypoints, r.shape, kTweenPathSamples);
             break;
         default:
             break;

@@ -50,6 +50,16 @@ TEST(SplinePath, PointAtDistanceWalksEvenlyAndHitsControlPoints) {
     EXPECT_EQ(curve.PointAtDistance(-1.0f), pts.front());
     EXPECT_LT(glm::distance(curve.PointAtDistance(1e6f), pts.back()), 1e-4f);
     EXPECT_LT(glm::distance(curve.PointAtParameter(1.0f), pts[1]), 1e-5f);
+
+    // A coarse table (as tweens use) measures the same length and still walks nearly evenly.
+    SplinePath coarse;
+    coarse.SetPoints(pts, PathShape::CatmullRom, 12);
+    EXPECT_NEAR(coarse.length(), curve.length(), curve.length() * 1e-4f);
+    for (int i = 1; i <= steps; ++i) {
+        float chord =
+            glm::distance(coarse.PointAtDistance(step * (i - 1)), coarse.PointAtDistance(step * i));
+        EXPECT_NEAR(chord, step, step * 0.03f) << "coarse step " << i;
+    }
 }
 
 TEST(SplinePath, DegeneratePaths) {
