@@ -83,10 +83,16 @@ void NavMeshAgent::Follow(float deltaTime) {
     const glm::vec3 flat(v.x, 0.0f, v.z);
     const float length = glm::length(flat);
     if (length < kTurnSpeed) return;
+    const glm::quat current = t.rotation();
+    // Walking straight on, already upright and facing the way: nothing to turn.
+    const glm::vec3 facing = current * glm::vec3(0.0f, 0.0f, 1.0f);
+    if (glm::dot(facing, flat) > 0.999999f * length &&
+        (current * glm::vec3(0, 1, 0)).y > 0.999999f) {
+        return;
+    }
     // Forward is +Z: the yaw that turns +Z onto the walking direction.
     const float yaw = std::atan2(flat.x, flat.z);
     const glm::quat goal = glm::angleAxis(yaw, glm::vec3(0.0f, 1.0f, 0.0f));
-    const glm::quat current = t.rotation();
     const float cosHalf = std::min(1.0f, std::abs(glm::dot(current, goal)));
     const float angle = glm::degrees(2.0f * std::acos(cosHalf));
     const float turn = angularSpeed * deltaTime;

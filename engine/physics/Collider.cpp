@@ -25,8 +25,8 @@ void Collider::Sync() {
     const Transform& t = transform();
     const std::uint64_t placement = t.worldVersion();
     const bool moved = placement != syncedPlacement_;
-    const ColliderPose pose =
-        moved ? ColliderPose{t.position(), t.rotation(), t.lossyScale()} : syncedPose_;
+    ColliderPose pose = syncedPose_;
+    if (moved) t.GetWorldPose(pose.position, pose.rotation, pose.scale);
     const ColliderShape shape = Shape();
     const int layer = sceneObject().layer;
     syncedPlacement_ = placement;

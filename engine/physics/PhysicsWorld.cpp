@@ -449,7 +449,11 @@ void PhysicsWorld::ApplyPose(Slot& slot) {
     }
     slot.boundsMin = origin - extent;
     slot.boundsMax = origin + extent;
-    if (slot.inWorld) bullet_->world.updateSingleAabb(slot.object.get());
+    // The bounds just worked out are exact, so the broadphase takes them as they are.
+    if (slot.inWorld) {
+        bullet_->broadphase.setAabb(slot.object->getBroadphaseHandle(), ToBt(slot.boundsMin),
+                                    ToBt(slot.boundsMax), &bullet_->dispatcher);
+    }
 }
 
 void PhysicsWorld::ApplyFilter(Slot& slot) {
