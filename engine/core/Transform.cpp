@@ -69,9 +69,7 @@ const Transform::Cache& Transform::World() const {
         c.localScale == localScale) {
         return c;
     }
-    const glm::mat4 local = LocalMatrix();
-    c.localToWorld = up ? up->localToWorld * local : local;
-    c.position = up ? glm::vec3(up->localToWorld * glm::vec4(localPosition, 1.0f)) : localPosition;
+    c.position = up ? glm::vec3(p->MatrixOf(*up) * glm::vec4(localPosition, 1.0f)) : localPosition;
     c.rotation = up ? up->rotation * localRotation : localRotation;
     c.lossyScale = up ? up->lossyScale * localScale : localScale;
     c.localPosition = localPosition;
@@ -83,17 +81,26 @@ const Transform::Cache& Transform::World() const {
     return c;
 }
 
+const glm::mat4& Transform::MatrixOf(const Cache& current) const {
+    if (current.matrixVersion != current.version) {
+        const Transform* p = parent();
+        cache_.localToWorld = p ? p->MatrixOf(p->cache_) * LocalMatrix() : LocalMatrix();
+        cache_.matrixVersion = current.version;
+    }
+    return current.localToWorld;
+}
+
 const glm::mat4& Transform::InverseWorld() const {
     const Cache& c = World();
     if (c.inverseVersion != c.version) {
-        cache_.worldToLocal = glm::inverse(c.localToWorld);
+        cache_.worldToLocal = glm::inverse(MatrixOf(c));
         cache_.inverseVersion = c.version;
     }
     return c.worldToLocal;
 }
 
 glm::mat4 Transform::LocalToWorld() const {
-    return World().localToWorld;
+    return MatrixOf(World());
 }
 
 glm::mat4 Transform::WorldToLocal() const {
@@ -147,7 +154,7 @@ glm::vec3 Transform::up() const {
 }
 
 glm::vec3 Transform::TransformPoint(const glm::vec3& local) const {
-    return glm::vec3(World().localToWorld * glm::vec4(local, 1.0f));
+    return glm::vec3(MatrixOf(World()) * glm::vec4(local, 1.0f));
 }
 
 glm::vec3 Transform::InverseTransformPoint(const glm::vec3& world) const {

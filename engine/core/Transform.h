@@ -65,7 +65,6 @@ private:
     // together with what it was worked out from. The local fields are public and written
     // directly, so the cache is checked against them on use rather than flagged by setters.
     struct Cache {
-        glm::mat4 localToWorld{1.0f};
         glm::vec3 position{0.0f};
         glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
         glm::vec3 lossyScale{1.0f};
@@ -75,10 +74,15 @@ private:
         const Transform* parent = nullptr;
         std::uint64_t parentVersion = 0;
         std::uint64_t version = 0;  // 0: not worked out yet
+        // The matrices, worked out only when asked for, for the version they belong to.
+        glm::mat4 localToWorld{1.0f};
+        std::uint64_t matrixVersion = 0;
         glm::mat4 worldToLocal{1.0f};
-        std::uint64_t inverseVersion = 0;  // the version worldToLocal belongs to
+        std::uint64_t inverseVersion = 0;
     };
     const Cache& World() const;
+    // The local-to-world matrix of this transform, whose World() is `current`.
+    const glm::mat4& MatrixOf(const Cache& current) const;
     const glm::mat4& InverseWorld() const;
 
     SceneObject& owner_;

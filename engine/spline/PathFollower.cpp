@@ -44,7 +44,7 @@ bool PathFollower::atEnd() const {
 void PathFollower::Place() {
     const SplinePath& p = path_->worldPath();
     position_ = std::clamp(position_, 0.0f, p.length());
-    transform().SetPosition(p.PointAtDistance(position_));
+    transform().SetPosition(p.PointAtDistance(position_, pathHint_));
 }
 
 void PathFollower::OnEnable() {

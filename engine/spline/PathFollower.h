@@ -40,6 +40,7 @@ private:
 
     Ref<SplinePathComponent> path_;
     float position_ = 0.0f;
+    std::size_t pathHint_ = 0;  // where the last point was found along the path
 };
 
 }  // namespace engine

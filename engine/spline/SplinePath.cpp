@@ -64,12 +64,10 @@ void SplinePath::Measure() {
         cubics_.push_back({p1, 0.5f * (p2 - p0), 0.5f * (2.0f * p0 - 5.0f * p1 + 4.0f * p2 - p3),
                            0.5f * (-p0 + 3.0f * p1 - 3.0f * p2 + p3)});
     }
-    // Five-point Gauss-Legendre on each sample interval: the speed of a cubic is smooth, so this
-    // is far inside the 0.1 % the path promises.
-    static constexpr float kNodes[5] = {-0.9061798459f, -0.5384693101f, 0.0f, 0.5384693101f,
-                                        0.9061798459f};
-    static constexpr float kWeights[5] = {0.2369268851f, 0.4786286705f, 0.5688888889f,
-                                          0.4786286705f, 0.2369268851f};
+    // Three-point Gauss-Legendre on each sample interval (exact for polynomials of degree 5):
+    // the speed of a cubic is smooth, so this is far inside the 0.1 % the path promises.
+    static constexpr float kNodes[3] = {-0.7745966692f, 0.0f, 0.7745966692f};
+    static constexpr float kWeights[3] = {0.5555555556f, 0.8888888889f, 0.5555555556f};
     const float step = 1.0f / float(samples_);
     lengths_.reserve(std::size_t(segments) * std::size_t(samples_) + 1);
     lengths_.push_back(0.0f);
@@ -80,7 +78,7 @@ void SplinePath::Measure() {
         for (int s = 0; s < samples_; ++s) {
             const float a = float(s) * step;
             double piece = 0.0;
-            for (int k = 0; k < 5; ++k) {
+            for (int k = 0; k < 3; ++k) {
                 const float t = a + 0.5f * step * (kNodes[k] + 1.0f);
                 piece += kWeights[k] * glm::length(d0 + t * (d1 + t * d2));
             }
@@ -90,12 +88,21 @@ void SplinePath::Measure() {
     }
 }
 
-float SplinePath::ParameterAtDistance(float distance) const {
+float SplinePath::ParameterAtDistance(float distance, std::size_t* hint) const {
     if (lengths_.size() < 2) return 0.0f;
     if (distance >= length()) return float(segmentCount());
     distance = std::max(distance, 0.0f);
-    auto it = std::upper_bound(lengths_.begin(), lengths_.end(), distance);
-    std::size_t hi = std::min<std::size_t>(it - lengths_.begin(), lengths_.size() - 1);
+    std::size_t hi;
+    if (hint) {
+        // Walk from the last interval: a point moving along the path rarely leaves it.
+        hi = std::clamp<std::size_t>(*hint, 1, lengths_.size() - 1);
+        while (hi + 1 < lengths_.size() && lengths_[hi] <= distance) ++hi;
+        while (hi > 1 && lengths_[hi - 1] > distance) --hi;
+        *hint = hi;
+    } else {
+        auto it = std::upper_bound(lengths_.begin(), lengths_.end(), distance);
+        hi = std::min<std::size_t>(it - lengths_.begin(), lengths_.size() - 1);
+    }
     std::size_t lo = hi == 0 ? 0 : hi - 1;
     float span = lengths_[hi] - lengths_[lo];
     float local = span > 0.0f ? (distance - lengths_[lo]) / span : 0.0f;
@@ -104,11 +111,15 @@ float SplinePath::ParameterAtDistance(float distance) const {
 }
 
 glm::vec3 SplinePath::PointAtDistance(float distance) const {
-    return PointAtParameter(ParameterAtDistance(distance));
+    return PointAtParameter(ParameterAtDistance(distance, nullptr));
+}
+
+glm::vec3 SplinePath::PointAtDistance(float distance, std::size_t& hint) const {
+    return PointAtParameter(ParameterAtDistance(distance, &hint));
 }
 
 glm::vec3 SplinePath::DirectionAtDistance(float distance) const {
-    glm::vec3 d = Derivative(ParameterAtDistance(distance));
+    glm::vec3 d = Derivative(ParameterAtDistance(distance, nullptr));
     float len = glm::length(d);
     return len > 1e-6f ? d / len : glm::vec3(0.0f);
 }

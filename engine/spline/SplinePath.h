@@ -33,6 +33,9 @@ public:
     float length() const { return lengths_.empty() ? 0.0f : lengths_.back(); }
     // The point `distance` along the path from the first control point, clamped to [0, length].
     glm::vec3 PointAtDistance(float distance) const;
+    // The same, starting the search where the previous call with this `hint` ended (start it
+    // at 0): for a point that moves along the path, frame after frame.
+    glm::vec3 PointAtDistance(float distance, std::size_t& hint) const;
     // Unit direction of travel at `distance` (zero for a path of fewer than two distinct points).
     glm::vec3 DirectionAtDistance(float distance) const;
     // The point at curve parameter u in [0, segments]: segment floor(u), local u - floor(u).
@@ -46,7 +49,7 @@ private:
 
     int segmentCount() const { return points_.size() < 2 ? 0 : int(points_.size()) - 1; }
     glm::vec3 Derivative(float u) const;
-    float ParameterAtDistance(float distance) const;
+    float ParameterAtDistance(float distance, std::size_t* hint) const;
     void Measure();
 
     std::vector<glm::vec3> points_;

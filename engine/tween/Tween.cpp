@@ -58,6 +58,7 @@ struct Record {
     PathShape shape = PathShape::CatmullRom;
     std::vector<glm::vec3> waypoints;  // [0] is filled with the start position
     SplinePath path;
+    std::size_t pathHint = 0;  // where the last point was found in the path's distance table
     std::function<void(float)> apply;
     std::function<void()> onComplete;
 };
@@ -158,6 +159,7 @@ void Begin(Record& r) {
             // A tween's path lives for one tween: a coarser distance table measures it at
             // half the cost, with points a little less evenly spread.
             r.path.SetPoints(r.waypoints, r.shape, kTweenPathSamples);
+            r.pathHint = 0;
             break;
         default:
             break;
@@ -226,7 +228,7 @@ void Apply(Record& r, float p) {
             break;
         }
         case Kind::Path:
-            t.SetPosition(r.path.PointAtDistance(e * r.path.length()));
+            t.SetPosition(r.path.PointAtDistance(e * r.path.length(), r.pathHint));
             break;
         default:
             break;

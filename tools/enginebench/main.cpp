@@ -1,5 +1,6 @@
 // enginebench: prints what the engine's per-frame pieces cost on a busy floor (µs per frame,
-// heap allocations per frame after warm-up) and how long a navigation mesh build takes.
+// heap allocations per frame after warm-up), what a crowd of avoiding walkers costs, and how
+// long a navigation mesh build takes. tools/enginebench/profile counts its instructions.
 #include <LinearMath/btAlignedAllocator.h>
 #include <recastnavigation/DetourAlloc.h>
 #include <recastnavigation/RecastAlloc.h>
@@ -132,7 +133,7 @@ struct NavSection {
     std::vector<Wanderer*> walkers;
 };
 
-void SetUpNavigation(NavSection& nav, Lcg& random) {
+void SetUpNavigation(NavSection& nav, Lcg& random, bool avoidOthers, int walkers) {
     engine::SceneObject* level = engine::SceneObject::Create("Level");
     level->SetActive(false);
     AddBox(level, "Floor", {0, -0.5f, 0}, {40, 1, 40}, "Ground");
@@ -146,11 +147,12 @@ void SetUpNavigation(NavSection& nav, Lcg& random) {
     for (int i = 0; i < 64; ++i) {
         nav.goals.push_back({random.Next(-18, 18), 0, random.Next(-18, 18)});
     }
-    for (int i = 0; i < 20; ++i) {
+    for (int i = 0; i < walkers; ++i) {
         engine::SceneObject* o = engine::SceneObject::Create("Worker");
         o->transform().SetPosition({-18.0f + 1.8f * i, 0, 18.0f});
         auto* agent = o->AddComponent<engine::NavMeshAgent>();
         agent->radius = 0.4f;
+        agent->avoidOthers = avoidOthers;
         auto* walker = o->AddComponent<Wanderer>();
         walker->goals = &nav.goals;
         walker->next = static_cast<std::size_t>(i) * 3 % nav.goals.size();
@@ -215,7 +217,8 @@ void BenchFrames() {
     Lcg random{12345};
     NavSection nav;
     PhysicsSection physics;
-    SetUpNavigation(nav, random);
+    // The floor's workers and carriers walk alone (no avoidance), as these walkers do.
+    SetUpNavigation(nav, random, false, 20);
     SetUpPhysics(physics, random);
     SetUpTweenSection(1000);
 
@@ -251,6 +254,33 @@ void BenchFrames() {
     std::printf("  heap allocations per frame after warm-up: %.3f (%zu in %d frames; goal: 0)\n",
                 static_cast<double>(allocations) / kFrames, allocations, kFrames);
     std::printf("  work done: %d arrivals, %d trigger entries\n", arrivals, entries);
+    std::printf("  frames run: %d (with %d of warm-up)\n", kWarmUp + kFrames, kWarmUp);
+    engine::World::Reset();
+}
+
+// ---- The crowd: walkers that steer around each other ------------------------------------------
+
+void BenchCrowd() {
+    engine::World::Reset();
+    engine::Engine::ResetClock();
+    Lcg random{12345};
+    NavSection nav;
+    SetUpNavigation(nav, random, true, 20);
+    constexpr float kDelta = 1.0f / 60.0f;
+    constexpr int kWarmUp = 600;
+    constexpr int kFrames = 2000;
+    for (int i = 0; i < kWarmUp; ++i) engine::Engine::Tick(kDelta);
+    const std::size_t allocationsBefore = g_allocations;
+    const auto start = Clock::now();
+    for (int i = 0; i < kFrames; ++i) engine::Engine::Tick(kDelta);
+    const double total = std::chrono::duration<double, std::micro>(Clock::now() - start).count();
+    const std::size_t allocations = g_allocations - allocationsBefore;
+    int arrivals = 0;
+    for (const Wanderer* w : nav.walkers) arrivals += w->arrivals;
+    std::printf("crowd: the same 20 walkers avoiding each other, %d frames\n", kFrames);
+    std::printf("  cost per frame: mean %.1f us; heap allocations per frame: %.3f\n",
+                total / kFrames, static_cast<double>(allocations) / kFrames);
+    std::printf("  work done: %d arrivals\n", arrivals);
     engine::World::Reset();
 }
 
@@ -295,5 +325,6 @@ int main() {
 #endif
     BenchNavBuild();
     BenchFrames();
+    BenchCrowd();
     return 0;
 }
