@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <new>
+#include <string>
 #include <vector>
 
 #include "TweenBench.h"
@@ -318,13 +319,19 @@ void BenchNavBuild() {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
     CountLibraryAllocations();
 #ifndef NDEBUG
     std::printf("note: not a release build; figures are for comparison only\n");
 #endif
-    BenchNavBuild();
-    BenchFrames();
-    BenchCrowd();
+    // With one argument, only that section runs: "build", "frame" or "crowd".
+    const std::string only = argc > 1 ? argv[1] : "";
+    if (argc > 2 || (!only.empty() && only != "build" && only != "frame" && only != "crowd")) {
+        std::fprintf(stderr, "usage: enginebench [build|frame|crowd]\n");
+        return 2;
+    }
+    if (only.empty() || only == "build") BenchNavBuild();
+    if (only.empty() || only == "frame") BenchFrames();
+    if (only.empty() || only == "crowd") BenchCrowd();
     return 0;
 }
