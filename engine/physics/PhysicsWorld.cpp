@@ -23,6 +23,8 @@ constexpr float kBoxMargin = 0.04f;
 // beyond it are clamped to its edge: still paired conservatively) and holds this many colliders.
 constexpr float kWorldReach = 10000.0f;
 constexpr unsigned kMaxColliders = 16384;
+// How far a collider may move before the broadphase hears of it.
+constexpr float kBroadSlack = 0.25f;
 
 btVector3 ToBt(glm::vec3 v) {
     return {v.x, v.y, v.z};
@@ -75,6 +77,10 @@ struct PhysicsWorld::Slot {
     glm::vec3 worldHalf{0.5f};
     float worldRadius = 0.5f;
     glm::vec3 boundsMin{0.0f}, boundsMax{0.0f};
+    // What the broadphase holds: the bounds widened, so that small moves need no update.
+    glm::vec3 broadMin{0.0f}, broadMax{0.0f};
+    bool broadValid = false;
+    mutable bool transformStale = false;  // Bullet's copy of the pose, needed by casts only
 };
 
 namespace {
@@ -406,6 +412,9 @@ std::optional<RayHit> PhysicsWorld::Linecast(glm::vec3 from, glm::vec3 to, std::
 
 std::optional<RayHit> PhysicsWorld::Cast(glm::vec3 from, glm::vec3 to, std::uint32_t layerMask,
                                          TriggerQuery triggers) const {
+    for (const Slot& slot : slots_) {
+        if (slot.inWorld) SyncBulletPose(slot);
+    }
     FilteredClosestRay callback(ToBt(from), ToBt(to), layerMask, triggers == TriggerQuery::Hit,
                                 slots_);
     bullet_->world.rayTest(ToBt(from), ToBt(to), callback);
@@ -433,14 +442,15 @@ const PhysicsWorld::Slot* PhysicsWorld::Find(ColliderHandle handle) const {
 
 void PhysicsWorld::ApplyPose(Slot& slot) {
     const glm::vec3 scale = SafeScale(slot.pose.scale);
-    const glm::vec3 origin = slot.pose.position + slot.pose.rotation * (slot.center * scale);
     const glm::quat& q = slot.pose.rotation;
-    btTransform transform(btQuaternion(q.x, q.y, q.z, q.w), ToBt(origin));
-    slot.object->setWorldTransform(transform);
+    const glm::vec3 origin = slot.center == glm::vec3(0.0f)
+                                 ? slot.pose.position
+                                 : slot.pose.position + q * (slot.center * scale);
     slot.worldCenter = origin;
-    slot.worldAxes = glm::mat3_cast(q);
+    slot.transformStale = true;
     glm::vec3 extent(slot.worldRadius);
     if (slot.btKind == ColliderShape::Kind::Box) {
+        slot.worldAxes = glm::mat3_cast(q);
         const glm::mat3& a = slot.worldAxes;
         for (int k = 0; k < 3; ++k) {
             extent[k] = std::abs(a[0][k]) * slot.worldHalf.x +
@@ -449,11 +459,25 @@ void PhysicsWorld::ApplyPose(Slot& slot) {
     }
     slot.boundsMin = origin - extent;
     slot.boundsMax = origin + extent;
-    // The bounds just worked out are exact, so the broadphase takes them as they are.
-    if (slot.inWorld) {
-        bullet_->broadphase.setAabb(slot.object->getBroadphaseHandle(), ToBt(slot.boundsMin),
-                                    ToBt(slot.boundsMax), &bullet_->dispatcher);
+    if (!slot.inWorld) return;
+    if (slot.broadValid && glm::all(glm::greaterThanEqual(slot.boundsMin, slot.broadMin)) &&
+        glm::all(glm::lessThanEqual(slot.boundsMax, slot.broadMax))) {
+        return;
     }
+    // Pairs come from these wider bounds and are then tested on the exact shapes.
+    slot.broadMin = slot.boundsMin - glm::vec3(kBroadSlack);
+    slot.broadMax = slot.boundsMax + glm::vec3(kBroadSlack);
+    slot.broadValid = true;
+    bullet_->broadphase.setAabb(slot.object->getBroadphaseHandle(), ToBt(slot.broadMin),
+                                ToBt(slot.broadMax), &bullet_->dispatcher);
+}
+
+void PhysicsWorld::SyncBulletPose(const Slot& slot) const {
+    if (!slot.transformStale) return;
+    const glm::quat& q = slot.pose.rotation;
+    slot.object->setWorldTransform(
+        btTransform(btQuaternion(q.x, q.y, q.z, q.w), ToBt(slot.worldCenter)));
+    slot.transformStale = false;
 }
 
 void PhysicsWorld::ApplyFilter(Slot& slot) {
@@ -469,6 +493,8 @@ void PhysicsWorld::ApplyFilter(Slot& slot) {
                                  " enabled colliders");
     }
     ++inWorld_;
+    SyncBulletPose(slot);
+    slot.broadValid = false;
     if (slot.isTrigger) {
         world.addCollisionObject(slot.object.get(), kTriggerGroup, kTriggerGroup | kColliderGroup);
     } else {

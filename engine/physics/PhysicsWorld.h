@@ -124,6 +124,8 @@ private:
     Slot* Find(ColliderHandle handle);
     const Slot* Find(ColliderHandle handle) const;
     void ApplyPose(Slot& slot);
+    // Hands the pose to Bullet's object, which only casts and insertion read.
+    void SyncBulletPose(const Slot& slot) const;
     void ApplyFilter(Slot& slot);
     void Forget(std::uint32_t index);
     std::optional<RayHit> Cast(glm::vec3 from, glm::vec3 to, std::uint32_t layerMask,

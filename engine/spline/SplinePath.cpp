@@ -18,6 +18,19 @@ void SplinePath::SetPoints(std::span<const glm::vec3> points, PathShape shape,
     Measure();
 }
 
+void SplinePath::SetShifted(const SplinePath& measured, glm::vec3 offset) {
+    points_.resize(measured.points_.size());
+    for (std::size_t i = 0; i < points_.size(); ++i) points_[i] = measured.points_[i] + offset;
+    cubics_.resize(measured.cubics_.size());
+    for (std::size_t i = 0; i < cubics_.size(); ++i) {
+        cubics_[i] = measured.cubics_[i];
+        cubics_[i].c0 += offset;
+    }
+    shape_ = measured.shape_;
+    samples_ = measured.samples_;
+    lengths_.assign(measured.lengths_.begin(), measured.lengths_.end());
+}
+
 glm::vec3 SplinePath::PointAtParameter(float u) const {
     if (points_.empty()) return glm::vec3(0.0f);
     int segments = segmentCount();

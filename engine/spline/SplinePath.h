@@ -25,6 +25,10 @@ public:
 
     static constexpr int kDefaultSamplesPerSegment = 24;
 
+    // Becomes `measured` moved by `offset`, without measuring again (lengths do not change
+    // with a move). Reuses its storage like SetPoints.
+    void SetShifted(const SplinePath& measured, glm::vec3 offset);
+
     std::span<const glm::vec3> points() const { return points_; }
     PathShape shape() const { return shape_; }
     bool empty() const { return points_.empty(); }

@@ -2,6 +2,7 @@
 #include "engine/tween/Tween.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <glm/gtc/quaternion.hpp>
 #include <memory>
@@ -16,6 +17,8 @@ namespace engine {
 
 namespace {
 
+// A tween's path lives for one tween: a coarser distance table measures it at half the cost,
+// with points a little less evenly spread.
 constexpr int kTweenPathSamples = 12;
 
 enum class Kind {
@@ -63,7 +66,51 @@ struct Record {
     std::function<void()> onComplete;
 };
 
+// Paths that tweens ran lately, measured once and kept relative to their start: a tween along
+// the same hop from another start (goods flying the same way from a different slot) reuses the
+// measurement instead of measuring again.
+class PathShapes {
+public:
+    // Fills `path` with `waypoints` (the first is the start); true when a kept shape served.
+    void Fill(SplinePath& path, std::span<const glm::vec3> waypoints, PathShape shape) {
+        const glm::vec3 start = waypoints[0];
+        for (Entry& e : entries_) {
+            if (e.shape != shape || e.relative.size() != waypoints.size()) continue;
+            bool same = true;
+            for (std::size_t i = 1; i < waypoints.size() && same; ++i) {
+                same = Close(e.relative[i], waypoints[i] - start);
+            }
+            if (!same) continue;
+            path.SetShifted(e.path, start);
+            return;
+        }
+        path.SetPoints(waypoints, shape, kTweenPathSamples);
+        Entry& e = entries_[next_];
+        next_ = (next_ + 1) % entries_.size();
+        e.shape = shape;
+        e.relative.resize(waypoints.size());
+        for (std::size_t i = 0; i < waypoints.size(); ++i) e.relative[i] = waypoints[i] - start;
+        e.path.SetShifted(path, -start);
+    }
+
+private:
+    // Starts differ, so the differences are rounded differently: equal within a micrometre.
+    static bool Close(const glm::vec3& a, const glm::vec3& b) {
+        const glm::vec3 d = glm::abs(a - b);
+        return d.x <= 1e-6f && d.y <= 1e-6f && d.z <= 1e-6f;
+    }
+
+    struct Entry {
+        PathShape shape = PathShape::Linear;
+        std::vector<glm::vec3> relative;  // empty: unused
+        SplinePath path;                  // starting at the origin
+    };
+    std::array<Entry, 8> entries_;
+    std::size_t next_ = 0;
+};
+
 struct Pool {
+    PathShapes shapes;
     std::vector<Record> records;
     std::vector<std::uint32_t> free;
     int active = 0;
@@ -156,9 +203,7 @@ void Begin(Record& r) {
             break;
         case Kind::Path:
             r.waypoints[0] = t.position();
-            // A tween's path lives for one tween: a coarser distance table measures it at
-            // half the cost, with points a little less evenly spread.
-            r.path.SetPoints(r.waypoints, r.shape, kTweenPathSamples);
+            pool().shapes.Fill(r.path, r.waypoints, r.shape);
             r.pathHint = 0;
             break;
         default:
