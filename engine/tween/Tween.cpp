@@ -58,6 +58,11 @@ struct Record {
     int axis = 0;
     int vibrato = 10;
     float elasticity = 1.0f;
+};
+
+// The parts of a tween the frame loop does not read for most kinds, kept apart so the records
+// it walks every frame stay small.
+struct ColdRecord {
     PathShape shape = PathShape::CatmullRom;
     std::vector<glm::vec3> waypoints;  // [0] is filled with the start position
     SplinePath path;
@@ -112,6 +117,7 @@ private:
 struct Pool {
     PathShapes shapes;
     std::vector<Record> records;
+    std::vector<ColdRecord> cold;  // cold[i] goes with records[i]
     std::vector<std::uint32_t> free;
     int active = 0;
     std::uint64_t updateSerial = 0;
@@ -138,10 +144,15 @@ void Release(std::uint32_t index) {
     r.object.reset();
     r.colorToken.reset();
     r.color = nullptr;
-    r.apply = nullptr;
-    r.onComplete = nullptr;
+    p.cold[index].apply = nullptr;
+    p.cold[index].onComplete = nullptr;
     p.free.push_back(index);
     --p.active;
+}
+
+ColdRecord& ColdOf(const Record& r) {
+    auto& p = pool();
+    return p.cold[std::size_t(&r - p.records.data())];
 }
 
 bool TargetAlive(const Record& r) {
@@ -201,18 +212,33 @@ void Begin(Record& r) {
         case Kind::PunchScale:
             r.from = glm::vec4(t.localScale, 0.0f);
             break;
-        case Kind::Path:
-            r.waypoints[0] = t.position();
-            pool().shapes.Fill(r.path, r.waypoints, r.shape);
-            r.pathHint = 0;
-            break;
+        case Kind::Path: {
+            ColdRecord& c = ColdOf(r);
+            c.waypoints[0] = t.position();
+            pool().shapes.Fill(c.path, c.waypoints, c.shape);
+            c.pathHint = 0;
+        } break;
         default:
             break;
     }
 }
 
-// Places the target at linear progress p in [0, 1].
-void Apply(Record& r, float p) {
+// Whether the tween's target still lives; for a transform tween `object` is set to it.
+bool Resolve(const Record& r, SceneObject*& object) {
+    switch (r.kind) {
+        case Kind::Color:
+        case Kind::Fade:
+            return !r.colorToken || *r.colorToken;
+        case Kind::Value:
+            return true;
+        default:
+            object = r.object.get();
+            return object != nullptr;
+    }
+}
+
+// Places the target at linear progress p in [0, 1]; `object` is a transform tween's live target.
+void Apply(Record& r, float p, SceneObject* object) {
     float e = Evaluate(r.ease, p);
     switch (r.kind) {
         case Kind::Color:
@@ -225,21 +251,22 @@ void Apply(Record& r, float p) {
             return;
         }
         case Kind::Value: {
-            if (!r.apply) return;
+            ColdRecord& cold = ColdOf(r);
+            if (!cold.apply) return;
             // The callback may start tweens (moving the record table) or kill this one, so it
             // runs from a local and goes back only to a record that still holds this tween.
             auto& records = pool().records;
             const auto index = std::uint32_t(&r - records.data());
             const std::uint32_t generation = r.generation;
-            std::function<void(float)> apply = std::move(r.apply);
+            std::function<void(float)> apply = std::move(cold.apply);
             apply(r.from.x + (r.to.x - r.from.x) * e);
-            if (Record* again = Lookup(index, generation)) again->apply = std::move(apply);
+            if (Lookup(index, generation)) pool().cold[index].apply = std::move(apply);
             return;
         }
         default:
             break;
     }
-    Transform& t = r.object->transform();
+    Transform& t = object->transform();
     switch (r.kind) {
         case Kind::Move:
             t.SetPosition(Lerp(r.from, r.to, e));
@@ -272,9 +299,10 @@ void Apply(Record& r, float p) {
             (r.kind == Kind::PunchScale ? t.localScale : t.localPosition) = v;
             break;
         }
-        case Kind::Path:
-            t.SetPosition(r.path.PointAtDistance(e * r.path.length(), r.pathHint));
-            break;
+        case Kind::Path: {
+            ColdRecord& c = ColdOf(r);
+            t.SetPosition(c.path.PointAtDistance(e * c.path.length(), c.pathHint));
+        } break;
         default:
             break;
     }
@@ -288,12 +316,12 @@ void Complete(std::uint32_t index) {
         const std::uint32_t generation = r.generation;
         if (TargetAlive(r)) {
             if (!r.started) Begin(r);
-            Apply(r, 1.0f);
+            Apply(r, 1.0f, r.object.get());
         }
         // A value callback that killed its own tween on this last step has freed the record.
         if (!Lookup(index, generation)) return;
     }
-    std::function<void()> callback = std::move(p.records[index].onComplete);
+    std::function<void()> callback = std::move(p.cold[index].onComplete);
     Release(index);
     if (callback) callback();
 }
@@ -323,6 +351,7 @@ std::pair<Record*, TweenHandle> Make(Kind kind, float duration) {
     } else {
         index = std::uint32_t(p.records.size());
         p.records.emplace_back();
+        p.cold.emplace_back();
     }
     Record& r = p.records[index];
     r.active = true;
@@ -395,7 +424,7 @@ TweenHandle& TweenHandle::SetRelative(bool relative) {
 }
 
 TweenHandle& TweenHandle::OnComplete(std::function<void()> callback) {
-    if (Record* r = Lookup(index_, generation_)) r->onComplete = std::move(callback);
+    if (Lookup(index_, generation_)) pool().cold[index_].onComplete = std::move(callback);
     return *this;
 }
 
@@ -464,11 +493,11 @@ TweenHandle Tweens::PunchScale(Transform& t, const glm::vec3& punch, float durat
 TweenHandle Tweens::Path(Transform& t, std::span<const glm::vec3> waypoints, float duration,
                          PathShape shape) {
     TweenHandle h = MakeTransform(Kind::Path, t, glm::vec4(0.0f), duration);
-    Record& r = pool().records[h.index_];
-    r.shape = shape;
-    r.waypoints.clear();
-    r.waypoints.push_back(glm::vec3(0.0f));
-    r.waypoints.insert(r.waypoints.end(), waypoints.begin(), waypoints.end());
+    ColdRecord& c = pool().cold[h.index_];
+    c.shape = shape;
+    c.waypoints.clear();
+    c.waypoints.push_back(glm::vec3(0.0f));
+    c.waypoints.insert(c.waypoints.end(), waypoints.begin(), waypoints.end());
     return h;
 }
 
@@ -492,7 +521,7 @@ TweenHandle Tweens::Value(float from, float to, float duration, std::function<vo
     auto [r, handle] = Make(Kind::Value, duration);
     r->from = glm::vec4(from, 0, 0, 0);
     r->to = glm::vec4(to, 0, 0, 0);
-    r->apply = std::move(apply);
+    pool().cold[handle.index_].apply = std::move(apply);
     r->key = key;
     return handle;
 }
@@ -531,6 +560,7 @@ int Tweens::ActiveCount() {
 void Tweens::Reserve(std::size_t count) {
     auto& p = pool();
     p.records.reserve(count);
+    p.cold.reserve(count);
     p.free.reserve(count);
 }
 
@@ -544,7 +574,8 @@ void Tweens::Update() {
     for (std::uint32_t i = 0; i < count; ++i) {
         Record& r = p.records[i];
         if (!r.active || r.bornInUpdate == serial) continue;
-        if (!TargetAlive(r)) {
+        SceneObject* object = nullptr;
+        if (!Resolve(r, object)) {
             Release(i);
             continue;
         }
@@ -563,7 +594,7 @@ void Tweens::Update() {
         if (progress >= 1.0f) {
             Complete(i);
         } else {
-            Apply(r, progress);
+            Apply(r, progress, object);
         }
     }
 }
