@@ -101,21 +101,12 @@ void SplinePath::Measure() {
     }
 }
 
-float SplinePath::ParameterAtDistance(float distance, std::size_t* hint) const {
+float SplinePath::ParameterAtDistance(float distance) const {
     if (lengths_.size() < 2) return 0.0f;
     if (distance >= length()) return float(segmentCount());
     distance = std::max(distance, 0.0f);
-    std::size_t hi;
-    if (hint) {
-        // Walk from the last interval: a point moving along the path rarely leaves it.
-        hi = std::clamp<std::size_t>(*hint, 1, lengths_.size() - 1);
-        while (hi + 1 < lengths_.size() && lengths_[hi] <= distance) ++hi;
-        while (hi > 1 && lengths_[hi - 1] > distance) --hi;
-        *hint = hi;
-    } else {
-        auto it = std::upper_bound(lengths_.begin(), lengths_.end(), distance);
-        hi = std::min<std::size_t>(it - lengths_.begin(), lengths_.size() - 1);
-    }
+    auto it = std::upper_bound(lengths_.begin(), lengths_.end(), distance);
+    std::size_t hi = std::min<std::size_t>(it - lengths_.begin(), lengths_.size() - 1);
     std::size_t lo = hi == 0 ? 0 : hi - 1;
     float span = lengths_[hi] - lengths_[lo];
     float local = span > 0.0f ? (distance - lengths_[lo]) / span : 0.0f;
@@ -124,15 +115,31 @@ float SplinePath::ParameterAtDistance(float distance, std::size_t* hint) const {
 }
 
 glm::vec3 SplinePath::PointAtDistance(float distance) const {
-    return PointAtParameter(ParameterAtDistance(distance, nullptr));
+    return PointAtParameter(ParameterAtDistance(distance));
 }
 
 glm::vec3 SplinePath::PointAtDistance(float distance, std::size_t& hint) const {
-    return PointAtParameter(ParameterAtDistance(distance, &hint));
+    if (lengths_.size() < 2) return points_.empty() ? glm::vec3(0.0f) : points_[0];
+    if (distance >= length()) return points_.back();
+    if (!(distance > 0.0f)) return points_.front();
+    // As ParameterAtDistance and PointAtParameter together, going from the table interval
+    // straight to its segment and local parameter.
+    std::size_t hi = std::clamp<std::size_t>(hint, 1, lengths_.size() - 1);
+    while (hi + 1 < lengths_.size() && lengths_[hi] <= distance) ++hi;
+    while (hi > 1 && lengths_[hi - 1] > distance) --hi;
+    hint = hi;
+    const std::size_t lo = hi - 1;
+    const float span = lengths_[hi] - lengths_[lo];
+    const float local = span > 0.0f ? (distance - lengths_[lo]) / span : 0.0f;
+    const std::size_t samples = std::size_t(samples_);
+    const std::size_t segment = lo / samples;
+    const float t = (float(lo - segment * samples) + local) / float(samples_);
+    const Cubic& c = cubics_[segment];
+    return c.c0 + t * (c.c1 + t * (c.c2 + t * c.c3));
 }
 
 glm::vec3 SplinePath::DirectionAtDistance(float distance) const {
-    glm::vec3 d = Derivative(ParameterAtDistance(distance, nullptr));
+    glm::vec3 d = Derivative(ParameterAtDistance(distance));
     float len = glm::length(d);
     return len > 1e-6f ? d / len : glm::vec3(0.0f);
 }

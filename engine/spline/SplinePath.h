@@ -53,7 +53,7 @@ private:
 
     int segmentCount() const { return points_.size() < 2 ? 0 : int(points_.size()) - 1; }
     glm::vec3 Derivative(float u) const;
-    float ParameterAtDistance(float distance, std::size_t* hint) const;
+    float ParameterAtDistance(float distance) const;
     void Measure();
 
     std::vector<glm::vec3> points_;
