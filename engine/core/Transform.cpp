@@ -107,11 +107,13 @@ glm::mat4 Transform::WorldToLocal() const {
     return InverseWorld();
 }
 
-void Transform::GetWorldPose(glm::vec3& position, glm::quat& rotation, glm::vec3& scale) const {
+std::uint64_t Transform::GetWorldPose(glm::vec3& position, glm::quat& rotation,
+                                      glm::vec3& scale) const {
     const Cache& c = World();
     position = c.position;
     rotation = c.rotation;
     scale = c.lossyScale;
+    return c.version;
 }
 
 glm::vec3 Transform::position() const {

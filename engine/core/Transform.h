@@ -57,8 +57,9 @@ public:
     // an ancestor's, or the parent itself); never 0. Reading it costs a comparison of the local
     // fields per level, not a matrix product.
     std::uint64_t worldVersion() const { return World().version; }
-    // World position, rotation and lossy scale in one look-up of the cache.
-    void GetWorldPose(glm::vec3& position, glm::quat& rotation, glm::vec3& scale) const;
+    // World position, rotation and lossy scale in one look-up of the cache; returns
+    // worldVersion().
+    std::uint64_t GetWorldPose(glm::vec3& position, glm::quat& rotation, glm::vec3& scale) const;
 
 private:
     // The world placement, worked out from the local fields and the parent's placement, kept

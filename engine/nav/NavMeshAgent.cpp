@@ -22,6 +22,7 @@ void NavMeshAgent::OnEnable() {
     params.radius = radius;
     params.height = height;
     params.speed = speed;
+    appliedSpeed_ = speed;
     params.acceleration = acceleration;
     params.avoidOthers = avoidOthers;
     handle_ = Navigation::World().AddAgent(transform().position(), params);
@@ -75,11 +76,11 @@ bool NavMeshAgent::Warp(glm::vec3 position) {
 
 void NavMeshAgent::Follow(float deltaTime) {
     const NavWorld& world = Navigation::World();
-    if (!world.Moved(handle_)) return;
+    glm::vec3 position, v;
+    if (!world.Moved(handle_, position, v)) return;
     Transform& t = transform();
-    t.SetPosition(world.Position(handle_));
+    t.SetPosition(position);
     if (!updateRotation) return;
-    const glm::vec3 v = world.Velocity(handle_);
     const glm::vec3 flat(v.x, 0.0f, v.z);
     const float length = glm::length(flat);
     if (length < kTurnSpeed) return;

@@ -51,6 +51,7 @@ private:
     void Follow(float deltaTime);
 
     NavAgentHandle handle_;
+    float appliedSpeed_ = 0.0f;  // the speed last handed to the server
     std::size_t listIndex_ = static_cast<std::size_t>(-1);
 };
 

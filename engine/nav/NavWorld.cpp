@@ -465,9 +465,12 @@ glm::vec3 NavWorld::Velocity(NavAgentHandle handle) const {
     return agent && agent->onMesh ? agent->velocity : glm::vec3(0.0f);
 }
 
-bool NavWorld::Moved(NavAgentHandle handle) const {
+bool NavWorld::Moved(NavAgentHandle handle, glm::vec3& position, glm::vec3& velocity) const {
     const Agent* agent = Find(handle);
-    return agent && agent->moved;
+    if (!agent || !agent->moved) return false;
+    position = agent->position;
+    velocity = agent->velocity;
+    return true;
 }
 
 void NavWorld::Update(float deltaTime) {
@@ -637,7 +640,6 @@ void NavWorld::Place(Agent& agent, glm::vec3 position) {
     agent.cornerCount = 0;
     agent.arrived = false;
     agent.onMesh = false;
-    agent.moved = true;
     if (!mesh_) return;
     // The mesh point under an agent near the mesh is where it stands; one too far away is off
     // the mesh until warped.

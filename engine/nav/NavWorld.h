@@ -100,8 +100,9 @@ public:
     glm::vec3 Position(NavAgentHandle agent) const;
     glm::vec3 Velocity(NavAgentHandle agent) const;
 
-    // True when the last Update moved the agent (or it was just placed or warped).
-    bool Moved(NavAgentHandle agent) const;
+    // True when the last Update moved the agent; then `position` and `velocity` are set to
+    // where it stands and how fast it moves.
+    bool Moved(NavAgentHandle agent, glm::vec3& position, glm::vec3& velocity) const;
 
     // Moves every agent by `deltaTime` seconds. Path followers move every call; the crowd
     // (paths, avoidance, separation) steps at kCrowdRate and its agents are interpolated in

@@ -37,8 +37,9 @@ NavWorld& Navigation::World() {
 void Navigation::Update() {
     State& s = S();
     for (NavMeshAgent* agent : s.agents) {
-        if (s.world->Speed(agent->handle_) != agent->speed) {
+        if (agent->appliedSpeed_ != agent->speed) {
             s.world->SetSpeed(agent->handle_, agent->speed);
+            agent->appliedSpeed_ = agent->speed;
         }
     }
     const float dt = Time::deltaTime();

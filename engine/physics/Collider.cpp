@@ -23,10 +23,9 @@ void Collider::OnDestroy() {
 void Collider::Sync() {
     PhysicsWorld& world = Physics::World();
     const Transform& t = transform();
-    const std::uint64_t placement = t.worldVersion();
+    ColliderPose pose;
+    const std::uint64_t placement = t.GetWorldPose(pose.position, pose.rotation, pose.scale);
     const bool moved = placement != syncedPlacement_;
-    ColliderPose pose = syncedPose_;
-    if (moved) t.GetWorldPose(pose.position, pose.rotation, pose.scale);
     const ColliderShape shape = Shape();
     const int layer = sceneObject().layer;
     syncedPlacement_ = placement;

@@ -14,12 +14,13 @@ void SplinePathComponent::SetLocalPoints(std::span<const glm::vec3> points, Path
 }
 
 const SplinePath& SplinePathComponent::worldPath() {
-    glm::mat4 m = transform().LocalToWorld();
-    if (dirty_ || m != builtFor_) {
+    const std::uint64_t placement = transform().worldVersion();
+    if (dirty_ || placement != builtFor_) {
+        const glm::mat4 m = transform().LocalToWorld();
         scratch_.clear();
         for (const auto& p : localPoints_) scratch_.push_back(glm::vec3(m * glm::vec4(p, 1.0f)));
         world_.SetPoints(scratch_, shape_);
-        builtFor_ = m;
+        builtFor_ = placement;
         dirty_ = false;
     }
     return world_;

@@ -30,7 +30,7 @@ private:
     PathShape shape_ = PathShape::CatmullRom;
     SplinePath world_;
     std::vector<glm::vec3> scratch_;
-    glm::mat4 builtFor_{0.0f};
+    std::uint64_t builtFor_ = 0;  // the transform's world version the path was built for
     bool dirty_ = true;
 };
 
