@@ -10,18 +10,30 @@ void DrawList::Add(const DrawItem& item) {
 }
 
 const std::vector<DrawBatch>& DrawList::Sort() {
-    // Sort by pass, then material, then mesh, keeping submission order for equal keys (stable);
+    // Sort by pass, then material, then mesh, keeping submission order for equal keys;
     // shader names order the materials first because switching programs costs the most.
-    std::stable_sort(items_.begin(), items_.end(), [](const DrawItem& a, const DrawItem& b) {
-        const RenderPass pa = a.material->pass(), pb = b.material->pass();
-        if (pa != pb) return pa < pb;
-        if (a.material->shader() != b.material->shader()) {
-            return a.material->shader() < b.material->shader();
+    // The keys are read once per item and the items sorted by index, then moved once: the
+    // items are large, and the sort runs every frame.
+    keys_.clear();
+    for (std::size_t i = 0; i < items_.size(); ++i) {
+        const Material& m = *items_[i].material;
+        keys_.push_back({m.pass(), &m.shader(), m.BatchKey(), items_[i].mesh.id,
+                         static_cast<std::uint32_t>(i)});
+    }
+    std::sort(keys_.begin(), keys_.end(), [](const SortKey& a, const SortKey& b) {
+        if (a.pass != b.pass) return a.pass < b.pass;
+        // Equal batch keys mean equal shaders; only different ones need the names.
+        if (a.batch != b.batch) {
+            const int order = a.shader->compare(*b.shader);
+            if (order != 0) return order < 0;
+            return a.batch < b.batch;
         }
-        const std::uint64_t ka = a.material->BatchKey(), kb = b.material->BatchKey();
-        if (ka != kb) return ka < kb;
-        return a.mesh.id < b.mesh.id;
+        if (a.mesh != b.mesh) return a.mesh < b.mesh;
+        return a.index < b.index;
     });
+    sorted_.clear();
+    for (const SortKey& k : keys_) sorted_.push_back(items_[k.index]);
+    items_.swap(sorted_);
     batches_.clear();
     for (std::size_t i = 0; i < items_.size(); ++i) {
         if (!batches_.empty()) {

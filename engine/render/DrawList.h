@@ -63,8 +63,18 @@ public:
     const std::vector<DrawBatch>& batches() const { return batches_; }
 
 private:
+    struct SortKey {
+        RenderPass pass;
+        const std::string* shader;
+        std::uint64_t batch;
+        std::uint32_t mesh;
+        std::uint32_t index;  // submission order, for equal keys
+    };
+
     std::vector<DrawItem> items_;
     std::vector<DrawBatch> batches_;
+    std::vector<SortKey> keys_;  // reused by Sort, so sorting allocates nothing
+    std::vector<DrawItem> sorted_;
 };
 
 }  // namespace engine

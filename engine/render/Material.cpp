@@ -21,15 +21,13 @@ std::uint64_t Bits(float f) {
 
 }  // namespace
 
-Material::Material(std::string shader) : shader_(std::move(shader)) {}
+Material::Material(std::string shader)
+    : shader_(std::move(shader)), pass_(ShaderCatalog::PassOf(shader_)) {}
 
 void Material::SetShader(std::string shader) {
     shader_ = std::move(shader);
+    pass_ = ShaderCatalog::PassOf(shader_);
     key_.reset();
-}
-
-RenderPass Material::pass() const {
-    return ShaderCatalog::PassOf(shader_);
 }
 
 const Material::Property* Material::Find(const std::string& name) const {

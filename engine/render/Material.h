@@ -30,8 +30,8 @@ public:
 
     const std::string& shader() const { return shader_; }
     void SetShader(std::string shader);
-    // The pass the shader draws in.
-    RenderPass pass() const;
+    // The pass the shader draws in (looked up when the shader is set).
+    RenderPass pass() const { return pass_; }
 
     void SetFloat(const std::string& name, float v);
     void SetInt(const std::string& name, int v);
@@ -65,6 +65,7 @@ private:
     void Set(const std::string& name, Kind kind, const glm::vec4& value, TextureHandle texture);
 
     std::string shader_;
+    RenderPass pass_;
     std::vector<Property> properties_;
     mutable std::optional<std::uint64_t> key_;
 };
