@@ -126,7 +126,7 @@ GameHooks MakeGameHooks(const CommandLineOptions& options) {
             for (const auto& task : model->tasks) tasks.push_back(task->id);
         }
         out["tasks"] = tasks;
-        if (const BaseWorld* world = BaseWorld::Inst()) out["floor"] = FloorReport::ToJson(*world);
+        if (const BaseWorld* floor = BaseWorld::Inst()) out["floor"] = FloorReport::ToJson(*floor);
     };
     return hooks;
 }
