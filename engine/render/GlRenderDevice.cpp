@@ -302,6 +302,12 @@ void GlRenderDevice::OnBatch(const DrawList& list, const DrawBatch& batch) {
     GpuMesh* mesh = MeshFor(head.mesh);
     if (!mesh) return;
     SetPassState(mat.pass());
+    if (mat.shader() == "Custom/Text") {
+        // Labels and money texts stay readable in front of whatever stands between them and
+        // the camera.
+        glDisable(GL_DEPTH_TEST);
+        pass_ = -1;
+    }
     const Program& p = ProgramFor(mat.shader());
     if (program_ != &p) {
         program_ = &p;

@@ -13,7 +13,8 @@
 //                         stripes, for surfaces whose texture offset scrolls.
 // "BallShadow"            a soft round spot ("_MainTex", default the built-in spot) lying flat.
 // "Custom/Unlit"          alpha-blended, unlit: effects and particles.
-// "Custom/Text"           glyphs of the glyph atlas, alpha-blended ("_MainTex" is the atlas).
+// "Custom/Text"           glyphs of the glyph atlas, alpha-blended ("_MainTex" is the atlas),
+//                         drawn over the scene without depth test.
 // "UI/Default"            screen-space quads of the UI and of screen texts.
 #pragma once
 
