@@ -132,7 +132,7 @@ std::unique_ptr<SpriteAtlas> SpriteAtlas::Build(const json& recipes, const std::
         try {
             if (name.empty()) throw std::runtime_error("a sprite needs a \"name\"");
             const glm::vec2 size = ui::ReadVec2(r, "size", {64, 64});
-            Placed p{name, int(size.x), int(size.y)};
+            Placed p{name, int(size.x), int(size.y), 0, 0, glm::vec4(0), {}};
             if (p.w <= 0 || p.h <= 0 || p.w > 512 || p.h > 512) {
                 throw std::runtime_error("\"size\" must be 1 to 512 pixels each way");
             }

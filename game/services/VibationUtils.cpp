@@ -1,6 +1,6 @@
 #include "game/services/VibationUtils.h"
 
-#include <SDL.h>
+#include <SDL2/SDL.h>
 
 namespace {
 
