@@ -1,17 +1,41 @@
 #include "game/services/VibationUtils.h"
 
-#include "engine/input/Haptics.h"
+#include <SDL2/SDL.h>
 
 namespace {
 
-int& Requested() {
-    static int requested = 0;
-    return requested;
+struct State {
+    SDL_Haptic* haptic = nullptr;
+    bool tried = false;
+    int requested = 0;
+};
+State& S() {
+    static State s;
+    return s;
 }
 
-void Pulse(float strength, unsigned ms) {
-    ++Requested();
-    engine::Haptics::Rumble(strength, ms);
+// Opens the first rumble-capable device once; null when there is none or SDL's haptic
+// subsystem cannot start (no device on a desktop or in CI).
+SDL_Haptic* Device() {
+    State& s = S();
+    if (s.tried) return s.haptic;
+    s.tried = true;
+    if (SDL_InitSubSystem(SDL_INIT_HAPTIC) != 0) return nullptr;
+    for (int i = 0; i < SDL_NumHaptics(); ++i) {
+        SDL_Haptic* h = SDL_HapticOpen(i);
+        if (!h) continue;
+        if (SDL_HapticRumbleSupported(h) == SDL_TRUE && SDL_HapticRumbleInit(h) == 0) {
+            s.haptic = h;
+            break;
+        }
+        SDL_HapticClose(h);
+    }
+    return s.haptic;
+}
+
+void Pulse(float strength, Uint32 ms) {
+    ++S().requested;
+    if (SDL_Haptic* h = Device()) SDL_HapticRumblePlay(h, strength, ms);
 }
 
 }  // namespace
@@ -25,10 +49,11 @@ void VibationUtils::VibrateHeavy() {
 }
 
 int VibationUtils::requested() {
-    return Requested();
+    return S().requested;
 }
 
 void VibationUtils::Shutdown() {
-    engine::Haptics::Shutdown();
-    Requested() = 0;
+    State& s = S();
+    if (s.haptic) SDL_HapticClose(s.haptic);
+    s = State{};
 }

@@ -1,4 +1,4 @@
-// Haptic pulses through the engine's haptics on devices that have a rumble motor; on a machine
+// Haptic pulses through SDL's haptic API on devices that have a rumble motor; on a machine
 // without one (or headless) the calls do nothing.
 #pragma once
 

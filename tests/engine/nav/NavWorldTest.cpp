@@ -55,7 +55,7 @@ protected:
 };
 
 INSTANTIATE_TEST_SUITE_P(NavWorld, NavModes, ::testing::Values(true, false),
-                         [](const auto& info) { return info.param ? "Crowd" : "Alone"; });
+                         [](const auto& tc) { return tc.param ? "Crowd" : "Alone"; });
 
 TEST_P(NavModes, AgentWalksAroundTheWallAndStopsWithinHalfAUnit) {
     const NavAgentHandle agent = nav.AddAgent({-5, 0, 0}, params);
