@@ -17,6 +17,7 @@ class OrderCar;
 
 class Forklift : public Capacity {
 public:
+    using Capacity::Init;
     static constexpr int kCapacity = 8;
     static constexpr float kBoxSeconds = 0.5f;
     static constexpr float kTurnSeconds = 0.5f;

@@ -20,6 +20,7 @@ class ShelfModel;
 
 class OrderCar : public Capacity {
 public:
+    using Capacity::Init;
     static constexpr float kSpeed = 10;
     static constexpr float kLeaveDelay = 1;
 

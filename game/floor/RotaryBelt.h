@@ -14,6 +14,7 @@ class WorldModel;
 
 class RotaryBelt : public Capacity {
 public:
+    using Capacity::Init;
     static constexpr int kCapacity = 30;
     // Seconds between the rubbers put back on the belt at start.
     static constexpr float kRefillGap = 0.25f;

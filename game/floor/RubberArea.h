@@ -11,6 +11,7 @@ class WorldModel;
 
 class RubberArea : public Capacity {
 public:
+    using Capacity::Init;
     CreatObj* DebugPoint = nullptr;
 
     // Fills the store with `count` rubbers and starts listening for tappings.

@@ -11,6 +11,7 @@ class ShelfModel;
 
 class Shelf : public Capacity {
 public:
+    using Capacity::Init;
     static constexpr int kCapacity = 20;
     ResourcesType resourcesType = ResourcesType::Sole;
     ShelfModel* shelfModel = nullptr;

@@ -20,6 +20,7 @@ class RotaryBelt;
 
 class Truck : public Capacity {
 public:
+    using Capacity::Init;
     static constexpr int kCapacity = 6;
     static constexpr float kDriveSpeed = 8;
     // Both grabber moves of one unloading step plus a margin.

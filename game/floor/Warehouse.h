@@ -15,6 +15,7 @@ class ShelfModel;
 
 class Warehouse : public Capacity {
 public:
+    using Capacity::Init;
     ShelfModel* shelfModel = nullptr;
     CreatObj* DebugPoint = nullptr;
     engine::TextMesh* Scale = nullptr;

@@ -153,7 +153,7 @@ TEST(HeadlessRunTest, BadFlagsExitTwoAndABrokenDataFileExitsOne) {
 
     // A data file in the data folder replaces the packaged one only if it passes datatool's
     // check: an empty one (a valid message without rows) is refused naming the file.
-    std::ofstream(dir / "Protos/DataSources.bytes", std::ios::trunc);
+    { std::ofstream emptied(dir / "Protos/DataSources.bytes", std::ios::trunc); }
     const Outcome empty = Shell(Game("--headless --seconds 30 --data-dir " + dir.path().string()));
     EXPECT_EQ(empty.status, 1);
     const std::string error = LastLine(empty.out)["error"].get<std::string>();

@@ -36,7 +36,7 @@ bool ReadFile(const char* path, std::string& out) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int Run(int argc, char** argv) {
     if (argc != 3) {
         std::cerr << "usage: floorcheck WORLD.json RUN.out\n";
         return 2;
@@ -60,4 +60,12 @@ int main(int argc, char** argv) {
     const std::vector<std::string> differences = FloorCheck::Compare(world, floor);
     for (const std::string& d : differences) std::cerr << "floorcheck: " << d << "\n";
     return differences.empty() ? 0 : 1;
+}
+
+int main(int argc, char** argv) {
+    try {
+        return Run(argc, argv);
+    } catch (const std::exception& e) {
+        return Fail(e.what());
+    }
 }

@@ -47,9 +47,8 @@ void WriteValue(std::ostringstream& out, const Json& j, int indent) {
             WriteValue(out, it.value(), indent + 2);
         }
         out << "\n" << pad << "}";
-    } else if (IsFlatList(j) || IsPointList(j)) {
-        out << j.dump();
-    } else if (j.is_array()) {
+    } else if (j.is_array() && !IsFlatList(j) && !IsPointList(j)) {
+        // Short lists of numbers (vectors, points) stay on one line; others break per item.
         out << "[\n";
         for (std::size_t i = 0; i < j.size(); ++i) {
             if (i) out << ",\n";

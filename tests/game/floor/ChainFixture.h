@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -93,7 +94,7 @@ protected:
     }
 
     static void Run(float seconds) {
-        const int frames = int(seconds * 60 + 0.5f);
+        const int frames = int(std::lround(seconds * 60));
         for (int i = 0; i < frames; ++i) engine::Engine::Tick(1.0f / 60);
     }
 
