@@ -90,7 +90,7 @@ void SaveBackups::PutInPlace(const std::filesystem::path& backup,
 std::filesystem::path SaveBackups::KeepDamaged(const std::filesystem::path& storeFile,
                                                const std::string& prefix) const {
     std::filesystem::create_directories(folder_);
-    const std::filesystem::path file = folder_ / (prefix + FileTime() + ".damaged");
+    std::filesystem::path file = folder_ / (prefix + FileTime() + ".damaged");
     std::filesystem::copy_file(storeFile, file, std::filesystem::copy_options::overwrite_existing);
     return file;
 }

@@ -204,7 +204,7 @@ std::filesystem::path BackupFolder() {
 
 // "minute-20260101-121000.sqlite" -> "2026-01-01 12:10:00"; the name itself when it has no time.
 std::string TimeOfBackup(const std::filesystem::path& file) {
-    const std::string name = file.stem().string();
+    std::string name = file.stem().string();
     const auto dash = name.find('-');
     const std::string digits = dash == std::string::npos ? "" : name.substr(dash + 1);
     if (digits.size() < 15 || digits[8] != '-') return name;
@@ -328,7 +328,7 @@ int RestoreRecord(const std::string& setAsideKey) {
 }
 
 int Run(const std::vector<std::string>& positional) {
-    const std::string command = positional[0];
+    const std::string& command = positional[0];
     const std::size_t operands = positional.size() - 1;
     try {
         // Reading a save must not leave an empty folder behind where there was none.
