@@ -113,17 +113,17 @@ GameHooks MakeGameHooks(const CommandLineOptions& options) {
         out["data_dir"] = engine::Paths::PersistentDataDir().string();
         out["ui"] = UiSummary();
         if (!Boot::IsInPlay()) return;
-        const WorldModel& world = DataStatic::CurrentWorld();
-        out["coins"] = world.Coin();
+        const WorldModel& model = DataStatic::CurrentWorld();
+        out["coins"] = model.Coin();
         // What the unlocked areas earn at their levels: the salary formulas in one figure.
         double incomePerMinute = 0;
-        for (const auto& area : world.Areas) {
+        for (const auto& area : model.Areas) {
             if (area->IsUnlock()) incomePerMinute += area->MinSalary();
         }
         out["income_per_minute"] = incomePerMinute;
         nlohmann::json tasks = nlohmann::json::array();
-        if (auto model = DataStatic::GetTaskModel()) {
-            for (const auto& task : model->tasks) tasks.push_back(task->id);
+        if (auto taskModel = DataStatic::GetTaskModel()) {
+            for (const auto& task : taskModel->tasks) tasks.push_back(task->id);
         }
         out["tasks"] = tasks;
         if (const BaseWorld* floor = BaseWorld::Inst()) out["floor"] = FloorReport::ToJson(*floor);
