@@ -4,6 +4,7 @@
 #include "engine/content/ComponentRegistry.h"
 #include "game/camera/CameraFollow.h"
 #include "game/camera/ShadowController.h"
+#include "game/floor/ChainActorTypes.h"
 #include "game/floor/FloorComponents.h"
 #include "game/scene/S0.h"
 #include "game/scene/S1.h"
@@ -19,4 +20,5 @@ void RegisterGameComponents() {
     CameraFollow::RegisterContentType();
     ShadowController::RegisterContentType();
     RegisterFloorComponents();
+    RegisterChainActorTypes();
 }
