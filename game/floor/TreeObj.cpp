@@ -29,7 +29,11 @@ void TreeObj::ShowOnly(engine::SceneObject* parent, int index) {
 
 void TreeObj::SetState(int state) {
     ShowOnly(&sceneObject(), state);
-    if (state == 0 && state3_) state3_->transform().localScale = glm::vec3(Const::TreeStartScale);
+    if (state == 0 && state3_) {
+        // The growth tween may still have its last frame to run.
+        engine::Tweens::Kill(&state3_->transform());
+        state3_->transform().localScale = glm::vec3(Const::TreeStartScale);
+    }
     if (state == 2) {
         ShowOnly(state3_, 0);
         firstLookLeft_ = kFirstLookSeconds;
