@@ -92,6 +92,8 @@ engine::Routine Forklift::Arrive(glm::vec3 destination, std::function<void()> ca
         co_await engine::NextFrame{};
     }
     agent->SetStopped(true);
+    // Braking would carry it on past the spot; it parks where it arrived.
+    agent->Warp(transform().position());
     engine::Tweens::Rotate(transform(), facing, kTurnSeconds);
     co_await engine::WaitForSeconds{kTurnSeconds};
     if (callback) callback();

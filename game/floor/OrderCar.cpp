@@ -57,6 +57,8 @@ void OrderCar::OnOrderStart(const EvtArgs&) {
     const OrderItem& item = *orderModel->GetOrderItem();
     maxResourcesNum = item.OrderNum;
     m_ResourcesType = item.ResourcesType;
+    // The flags follow the new capacity (an idle car at capacity 0 reads full).
+    ChackCapacity();
     Enter();
 }
 

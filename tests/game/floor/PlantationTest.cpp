@@ -111,14 +111,15 @@ TEST_F(PlantationTest, WorkersBuiltWithTheWorldTapAndRepairAndArePaidPerJob) {
     EXPECT_GT(spiral->jobsDone(), 4);
     EXPECT_GT(repair->jobsDone(), 2);
     EXPECT_EQ(store->GetAllResourcesNum(), spiral->jobsDone());
-    EXPECT_DOUBLE_EQ(world().Coin(), start + spiral->jobsDone() * spiralPay() +
-                                         repair->jobsDone() * repairPay());
+    EXPECT_DOUBLE_EQ(world().Coin(),
+                     start + spiral->jobsDone() * spiralPay() + repair->jobsDone() * repairPay());
     for (TreeObj* t : plots[0]->GetTrees()) {
         EXPECT_EQ(t->CurrentState, PlotModel(0).GetTreeState(t->Index)) << "tree " << t->Index;
     }
 }
 
-TEST_F(PlantationTest, TheEighteenthRubberFillsTheStoreTheNextTappingMakesNoneAndTheTruckWakesTappers) {
+TEST_F(PlantationTest,
+       TheEighteenthRubberFillsTheStoreTheNextTappingMakesNoneAndTheTruckWakesTappers) {
     Plot(0, 6, 0);
     Store(17);
     StartRoster();

@@ -64,7 +64,8 @@ protected:
         engine::SceneObject::Create("EnterPoint", &belt->sceneObject())
             ->transform()
             .SetPosition({20, 0, 13});
-        resin = Path("ResinPath", {{20, 0, 14}, {30, 0, 14}, {30, 0, 19}, {20, 0, 19}, {20, 0, 14}});
+        resin =
+            Path("ResinPath", {{20, 0, 14}, {30, 0, 14}, {30, 0, 19}, {20, 0, 19}, {20, 0, 14}});
         belt->Init(world(), resin, beltCount);
 
         engine::SplinePathComponent* loop =
@@ -176,7 +177,7 @@ TEST_F(TransportTest, AnIdleMachineTakesTheFirstRubberAndAWorkingOneLetsTheNextR
     EXPECT_EQ(world().GetRotaryBeltRubberNum(), 1);
     Run(2);
     EXPECT_EQ(sole->taken, 1);
-    EXPECT_EQ(belt->GetAllResourcesNum(), 1);  // rode past the closed trigger
+    EXPECT_EQ(belt->GetAllResourcesNum(), 1);                     // rode past the closed trigger
     ASSERT_TRUE(RunUntil([&] { return sole->taken == 2; }, 10));  // next time round
     EXPECT_TRUE(belt->IsNull);
 }
