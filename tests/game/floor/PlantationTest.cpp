@@ -4,6 +4,7 @@
 
 #include <glm/geometric.hpp>
 
+#include "game/floor/TreeWorkerCrew.h"
 #include "tests/game/floor/ChainFixture.h"
 
 namespace chain_test {
@@ -179,6 +180,44 @@ TEST_F(PlantationTest, ARepairLevelUpSpeedsTheRunningClipWhileTheTreeKeepsItsTim
     EXPECT_EQ(tree->CurrentState, 1);
     Run(1);
     EXPECT_EQ(tree->CurrentState, 2);
+}
+
+TEST_F(PlantationTest, TheCrewHiresTheModelsHeadCountsOnTheSpotAndAWorkerBoughtLaterWalks) {
+    Plot(0, 8, 0);
+    Store(0);
+    StartRoster();
+    engine::SceneObject* root = engine::SceneObject::Create("TreeWorker");
+    for (const char* group : {"SpiralWorkers", "RepairWorkers"}) {
+        engine::SceneObject* g = engine::SceneObject::Create(group, root);
+        for (int i = 0; i < 4; ++i) {
+            engine::SceneObject* slot =
+                group[0] == 'S' ? &Worker<SpiralWorker>({-6, 0, -8.0f + 2 * i}, 40)->sceneObject()
+                                : &Worker<RepairWorker>({-6, 0, 4.0f + 2 * i}, 35)->sceneObject();
+            slot->SetParent(g);
+        }
+    }
+    TreeWorkerCrew crew;
+    crew.InitWorker(*root, world(), Site());
+    EvtDispatcher::AddListener(Events::OnWorkerAdd,
+                               [&crew](const EvtArgs& args) { crew.OnWorkerAdd(args); });
+    ASSERT_EQ(crew.spiralWorkers.size(), 3u);  // the new-game head counts
+    ASSERT_EQ(crew.repairWorkers.size(), 2u);
+    for (SpiralWorker* w : crew.spiralWorkers) EXPECT_TRUE(w->WorkObj->activeSelf());
+    EXPECT_FALSE(root->Find("SpiralWorkers")->GetChild(3)->activeSelf());
+
+    EvtDispatcher::Trigger(Events::OnWorkerAdd, {3, 0});  // no such worker kind
+    EXPECT_EQ(crew.spiralWorkers.size() + crew.repairWorkers.size(), 5u);
+
+    world().SetCoin(1e6);
+    world().SpiralWorker->AddNumberLV();
+    ASSERT_EQ(crew.spiralWorkers.size(), 4u);
+    SpiralWorker* hired = crew.spiralWorkers.back();
+    EXPECT_TRUE(root->Find("SpiralWorkers")->GetChild(3)->activeSelf());
+    EXPECT_TRUE(hired->IsWork);
+    EXPECT_FALSE(hired->WorkObj->activeSelf());  // walking to its tree first
+    const glm::vec3 from = hired->transform().position();
+    Run(0.5f);
+    EXPECT_GT(FlatDistance(hired->transform().position(), from), 0.5f);
 }
 
 TEST_F(PlantationTest, UnlockingAPlotShowsItAtOnceAndGrowsItIn) {
