@@ -40,6 +40,7 @@ void RotaryBelt::Remove(engine::Transform* obj) {
                            [obj](const BaseObj* r) { return &r->transform() == obj; });
     if (it == Resources.end()) return;
     Resources.erase(it);
+    ++taken_;
     ChackCapacity();
 }
 

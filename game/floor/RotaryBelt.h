@@ -31,6 +31,8 @@ public:
     void Remove(engine::Transform* obj);
 
     int MaxResourcesNum() const override { return kCapacity; }
+    // Rubbers taken off the belt by the machines since it was built.
+    int taken() const { return taken_; }
 
 protected:
     void Awake() override;
@@ -42,4 +44,5 @@ private:
     engine::Routine Refill(int count);
 
     WorldModel* world_ = nullptr;
+    int taken_ = 0;
 };

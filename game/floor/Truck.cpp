@@ -6,6 +6,7 @@
 #include "Framework/Events/EvtDispatcher.h"
 #include "engine/content/ComponentRegistry.h"
 #include "game/data/Const.h"
+#include "game/floor/PathManager.h"
 #include "game/floor/RotaryBelt.h"
 #include "game/floor/RubberArea.h"
 #include "game/util/SceneObjectExtension.h"
@@ -31,6 +32,8 @@ void Truck::Awake() {
 void Truck::Init(RubberArea& store, RotaryBelt& belt, int count) {
     store_ = &store;
     belt_ = &belt;
+    if (!loop && PathManager::Inst) loop = PathManager::Inst->GetPath(PathType::TruckPath);
+    if (follower && loop && !follower->path()) follower->SetPath(loop, 0);
     (void)count;  // the bed's load is not saved: the truck always starts empty
     if (!listening_) {
         EvtDispatcher::AddListener(Events::OnRubberNumChange,
@@ -155,6 +158,7 @@ engine::Routine Truck::Unload() {
                                      engine::PathShape::Linear)
                     .OnComplete([this, rubber] {
                         grabbed_ = 0;
+                        ++delivered_;
                         belt_->Add(rubber);
                     });
             });

@@ -3,7 +3,8 @@
 // while the store is empty.
 //
 // Children: "TargetPos" (the grabber), "DebugPoint" (the bed's slot grid), "StartPoint" (the
-// bed's origin). Content type "Truck": {"path": "object path of the loop's SplinePath"}.
+// bed's origin). Content type "Truck": {"path": "object path of the loop's SplinePath"}; without
+// one the truck drives the scene's "TruckPath" from its start, where "StartPoint" should be.
 #pragma once
 
 #include <glm/vec3.hpp>
@@ -47,6 +48,8 @@ public:
 
     // Rubbers held by the grabber right now (0 or 1).
     int grabbed() const { return grabbed_; }
+    // Rubbers put on the belt since the truck was built.
+    int delivered() const { return delivered_; }
 
     static void RegisterContentType();
 
@@ -69,5 +72,6 @@ private:
     engine::TweenHandle grabberReturn_;
     engine::RoutineId unloading_ = 0;
     int grabbed_ = 0;
+    int delivered_ = 0;
     bool listening_ = false;
 };
