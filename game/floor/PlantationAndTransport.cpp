@@ -126,7 +126,7 @@ nlohmann::json PlantationAndTransport::ToJson() const {
                         {"delivered", truck->delivered()}};
     }
     if (rotaryBelt) {
-        out["belt"] = {{"rubbers", rotaryBelt->GetAllResourcesNum()},
+        out["belt"] = {{"rubbers", rotaryBelt->savedCount()},
                        {"taken", rotaryBelt->taken()}};
     }
     if (orderCar) {

@@ -18,13 +18,15 @@ void RotaryBelt::Awake() {
 void RotaryBelt::Init(WorldModel& world, engine::SplinePathComponent* path, int count) {
     world_ = &world;
     spline = path;
-    if (count > 0) StartRoutine(Refill(count));
+    refillLeft_ = count > 0 ? count : 0;
+    if (refillLeft_ > 0) StartRoutine(Refill(refillLeft_));
 }
 
 engine::Routine RotaryBelt::Refill(int count) {
     for (int i = 0; i < count; ++i) {
         engine::Transform* rubber = OBJPool::inst()->GetResources(ResourcesType::Rubber);
         if (rubber && spline) rubber->SetPosition(spline->FirstPoint());
+        --refillLeft_;
         Add(rubber);
         co_await engine::WaitForSeconds{kRefillGap};
     }
@@ -71,5 +73,5 @@ void RotaryBelt::Update() {
 
 void RotaryBelt::ChackCapacity() {
     Capacity::ChackCapacity();
-    if (world_) world_->SetRotaryBeltRubber(GetAllResourcesNum());
+    if (world_) world_->SetRotaryBeltRubber(savedCount());
 }

@@ -23,7 +23,8 @@ public:
     engine::SceneObject* EnterPoint = nullptr;
     engine::SplinePathComponent* spline = nullptr;
 
-    // Puts `count` rubbers back on `path`, one every kRefillGap seconds.
+    // Puts `count` rubbers back on `path`, one every kRefillGap seconds; until they are all
+    // back, the saved count keeps the ones still to come.
     void Init(WorldModel& world, engine::SplinePathComponent* path, int count);
     // "EnterPoint" raised by the grabber's hover height.
     glm::vec3 GetEnterPos() const;
@@ -33,6 +34,8 @@ public:
     int MaxResourcesNum() const override { return kCapacity; }
     // Rubbers taken off the belt by the machines since it was built.
     int taken() const { return taken_; }
+    // Rubbers on the belt plus those of the saved count still to be put back: what is saved.
+    int savedCount() const { return GetAllResourcesNum() + refillLeft_; }
 
 protected:
     void Awake() override;
@@ -45,4 +48,6 @@ private:
 
     WorldModel* world_ = nullptr;
     int taken_ = 0;
+    // Saved rubbers not yet put back on the path; they still count as the belt's.
+    int refillLeft_ = 0;
 };

@@ -157,6 +157,7 @@ TEST_F(TransportTest, AStoredBeltCountPutsThatManyRubbersOnThePathAQuarterSecond
     EXPECT_EQ(belt->GetAllResourcesNum(), 1);
     Run(0.26f);
     EXPECT_EQ(belt->GetAllResourcesNum(), 2);
+    EXPECT_EQ(world().GetRotaryBeltRubberNum(), 5);  // a save now keeps the ones still to come
     Run(1);
     EXPECT_EQ(belt->GetAllResourcesNum(), 5);
     EXPECT_EQ(world().GetRotaryBeltRubberNum(), 5);
