@@ -126,8 +126,7 @@ nlohmann::json PlantationAndTransport::ToJson() const {
                         {"delivered", truck->delivered()}};
     }
     if (rotaryBelt) {
-        out["belt"] = {{"rubbers", rotaryBelt->savedCount()},
-                       {"taken", rotaryBelt->taken()}};
+        out["belt"] = {{"rubbers", rotaryBelt->savedCount()}, {"taken", rotaryBelt->taken()}};
     }
     if (orderCar) {
         const OrderModel* orders = orderCar->orderModel;
@@ -136,6 +135,7 @@ nlohmann::json PlantationAndTransport::ToJson() const {
             {"state", running ? static_cast<int>(orders->Info.orderItem->OrderState) : 0},
             {"ordered", running ? orders->Info.orderItem->OrderNum : 0},
             {"loaded", orderCar->GetAllResourcesNum()},
+            {"parked", orderCar->IsParked()},
             {"forklift", forklift ? forklift->GetAllResourcesNum() : 0}};
     }
     return out;

@@ -65,7 +65,7 @@ public:
     // {"plantation": {"trees": {"intact", "tapped", "regrowing"}, "plots_unlocked",
     //  "workers": {"spiral", "repair"}, "jobs": {"spiral", "repair"}},
     //  "rubber_store": {"rubbers", "full"}, "truck": {"rubbers", "driving", "delivered"},
-    //  "belt": {"rubbers", "taken"}, "order": {"state", "ordered", "loaded", "forklift"}}
+    //  "belt": {"rubbers", "taken"}, "order": {"state", "ordered", "loaded", "parked", "forklift"}}
     nlohmann::json ToJson() const;
 
 private:
