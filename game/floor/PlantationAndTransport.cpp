@@ -108,14 +108,23 @@ nlohmann::json PlantationAndTransport::ToJson() const {
     for (const TreeObj* tree : trees.TreeObjs) ++states[tree->CurrentState % 3];
     int spiralJobs = 0;
     int repairJobs = 0;
-    for (const SpiralWorker* w : crew.spiralWorkers) spiralJobs += w->jobsDone();
-    for (const RepairWorker* w : crew.repairWorkers) repairJobs += w->jobsDone();
+    double spiralCoins = 0;
+    double repairCoins = 0;
+    for (const SpiralWorker* w : crew.spiralWorkers) {
+        spiralJobs += w->jobsDone();
+        spiralCoins += w->coinsPaid();
+    }
+    for (const RepairWorker* w : crew.repairWorkers) {
+        repairJobs += w->jobsDone();
+        repairCoins += w->coinsPaid();
+    }
     nlohmann::json out;
     out["plantation"] = {
         {"trees", {{"intact", states[0]}, {"tapped", states[1]}, {"regrowing", states[2]}}},
         {"plots_unlocked", ProductionAreasCount()},
         {"workers", {{"spiral", crew.spiralWorkers.size()}, {"repair", crew.repairWorkers.size()}}},
-        {"jobs", {{"spiral", spiralJobs}, {"repair", repairJobs}}}};
+        {"jobs", {{"spiral", spiralJobs}, {"repair", repairJobs}}},
+        {"coins", {{"spiral", spiralCoins}, {"repair", repairCoins}}}};
     if (rubberArea) {
         out["rubber_store"] = {{"rubbers", rubberArea->GetAllResourcesNum()},
                                {"full", rubberArea->IsFull}};

@@ -63,7 +63,8 @@ public:
     std::array<long, kResourcesTypeCount> Held() const;
 
     // {"plantation": {"trees": {"intact", "tapped", "regrowing"}, "plots_unlocked",
-    //  "workers": {"spiral", "repair"}, "jobs": {"spiral", "repair"}},
+    //  "workers": {"spiral", "repair"}, "jobs": {"spiral", "repair"},
+    //  "coins": {"spiral", "repair"}},
     //  "rubber_store": {"rubbers", "full"}, "truck": {"rubbers", "driving", "delivered"},
     //  "belt": {"rubbers", "taken"}, "order": {"state", "ordered", "loaded", "parked", "forklift"}}
     nlohmann::json ToJson() const;

@@ -116,7 +116,9 @@ void TreeWorker::StopWork() {
 
 void TreeWorker::GetReward() {
     if (!workerModel || !site_.world) return;
-    site_.world->SetCoin(workerModel->Salary());
+    const double salary = workerModel->Salary();
+    coinsPaid_ += salary;
+    site_.world->SetCoin(salary);
 }
 
 void TreeWorker::MoveToWait() {

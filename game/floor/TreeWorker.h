@@ -57,6 +57,8 @@ public:
     // The tree being walked to or worked, or null.
     TreeObj* currentTree() const { return tree_; }
     int jobsDone() const { return jobsDone_; }
+    // Coins this worker has been paid.
+    double coinsPaid() const { return coinsPaid_; }
 
 protected:
     void Awake() override;
@@ -78,5 +80,6 @@ private:
     TreeObj* tree_ = nullptr;
     float pulseLeft_ = 0;
     int jobsDone_ = 0;
+    double coinsPaid_ = 0;
     bool listening_ = false;
 };
