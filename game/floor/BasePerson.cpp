@@ -40,6 +40,5 @@ void BasePerson::StartMove() {
 
 void BasePerson::StopMove() {
     agent->SetStopped(true);
-    agent->Warp(transform().position());
     if (animator) animator->SetBool("IsRun", false);
 }

@@ -7,6 +7,7 @@
 #include "engine/core/World.h"
 #include "engine/input/TouchCameraController.h"
 #include "game/economy/WorldModel.h"
+#include "game/floor/Capacity.h"
 #include "game/floor/DyeingMachine.h"
 #include "game/floor/FloorGoods.h"
 #include "game/floor/PathRide.h"
@@ -49,13 +50,20 @@ void BaseWorld::Awake() {
 }
 
 void BaseWorld::OnDestroy() {
+    chain.RemoveEvents();
     if (inst_.get() == this) inst_ = nullptr;
 }
 
 void BaseWorld::Init(WorldModel& model) {
     worldModel = &model;
+    chain.InitRubberArea(sceneObject(), model);
     InitShelfs();
     InitArea();
+    chain.InitProductionAreas(sceneObject(), model);
+    chain.InitTreeAera(sceneObject(), model);
+    chain.InitEvent();
+    chain.InitOrderCar(sceneObject(), model,
+                       [this](ResourcesType type) -> Capacity* { return GetMaxWarehouse(type); });
     Isinit = false;
 }
 

@@ -12,6 +12,7 @@
 #include "engine/core/Ref.h"
 #include "game/economy/ResourcesType.h"
 #include "game/floor/FloorLedger.h"
+#include "game/floor/PlantationAndTransport.h"
 
 class BaseArea;
 class DyeingMachine;
@@ -38,11 +39,17 @@ public:
     bool Isinit = true;
     // The goods book of this floor.
     FloorLedger ledger;
+    // The plantation and its workers, the rubber store, truck and belt, and the order vehicles.
+    PlantationAndTransport chain;
 
     // Binds the floor to `model`. A scene group with more children than the model has entries,
     // or fewer than three warehouses, throws std::runtime_error naming the group.
     virtual void Init(WorldModel& model);
 
+    // Reserves and returns the next free tree in `state` (0 intact, 1 tapped), null when none.
+    TreeObj* GetTree(int state) { return chain.GetTree(state); }
+    // The number of plantation plots whose model says unlocked.
+    int ProductionAreasCount() const { return chain.ProductionAreasCount(); }
     // Shelf `id` (element id - 1 of shelfs), null for an id the floor lacks.
     Shelf* GetShelf(int id) const;
     // True when no warehouse has a slot left for another box (boxes already on their way count

@@ -51,6 +51,8 @@ std::array<long, 6> InTransit(const BaseWorld& world) {
     };
     for (const Shelf* s : world.shelfs) subtract(*s);
     for (const Warehouse* w : world.warehouses) subtract(*w);
+    const auto chainHeld = world.chain.Held();
+    for (int k = 0; k < kResourcesTypeCount; ++k) counts[k] -= chainHeld[k];
     return counts;
 }
 
@@ -79,6 +81,7 @@ nlohmann::json ToJson(const BaseWorld& world) {
                      {"made", ByKind(ledger.made(), true)},
                      {"consumed", ByKind(ledger.consumed(), true)},
                      {"moved", ByKind(ledger.moved(), true)}};
+    out.update(world.chain.ToJson());
     return out;
 }
 

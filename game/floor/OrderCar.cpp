@@ -4,10 +4,10 @@
 #include "Framework/Events/EvtDispatcher.h"
 #include "engine/content/ComponentRegistry.h"
 #include "engine/core/Time.h"
+#include "game/floor/FloorGoods.h"
 #include "game/floor/Forklift.h"
 #include "game/floor/GoodsHop.h"
 #include "game/orders/OrderModel.h"
-#include "game/pool/OBJPool.h"
 #include "game/util/SceneObjectExtension.h"
 
 void OrderCar::Awake() {
@@ -35,7 +35,7 @@ void OrderCar::Init(OrderModel& model, engine::SplinePathComponent* enter,
         m_ResourcesType = item->ResourcesType;
         parked_ = true;
         const int saved = shelfModel ? shelfModel->GetResourcesNum(m_ResourcesType) : 0;
-        for (int i = 0; i < saved; ++i) Add(OBJPool::inst()->GetResources(m_ResourcesType));
+        for (int i = 0; i < saved; ++i) Add(FloorGoods::Load(m_ResourcesType));
         if (forklift) forklift->TryToWork();
     }
     if (!listening_) {

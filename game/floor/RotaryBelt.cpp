@@ -7,8 +7,8 @@
 #include "engine/tween/Tween.h"
 #include "game/data/Const.h"
 #include "game/economy/WorldModel.h"
+#include "game/floor/FloorGoods.h"
 #include "game/floor/Rubber.h"
-#include "game/pool/OBJPool.h"
 
 void RotaryBelt::Awake() {
     Capacity::Awake();
@@ -24,7 +24,7 @@ void RotaryBelt::Init(WorldModel& world, engine::SplinePathComponent* path, int 
 
 engine::Routine RotaryBelt::Refill(int count) {
     for (int i = 0; i < count; ++i) {
-        engine::Transform* rubber = OBJPool::inst()->GetResources(ResourcesType::Rubber);
+        engine::Transform* rubber = FloorGoods::Load(ResourcesType::Rubber);
         if (rubber && spline) rubber->SetPosition(spline->FirstPoint());
         --refillLeft_;
         Add(rubber);
@@ -64,10 +64,12 @@ void RotaryBelt::AddMove(engine::Transform* obj, int index) {
 }
 
 void RotaryBelt::Update() {
+    if (!spline || Resources.empty()) return;
     // "ResinPath" is a closed loop: a rubber no machine took goes round again.
+    const float end = spline->length();
     for (BaseObj* r : Resources) {
         auto* follower = r->GetComponent<engine::PathFollower>();
-        if (follower && follower->atEnd()) follower->SetPosition(0);
+        if (follower && follower->path() && follower->position() >= end) follower->SetPosition(0);
     }
 }
 

@@ -14,7 +14,7 @@ void Rubber::Awake() {
 void Rubber::OnTriggerEnter(engine::Component& other) {
     if (other.sceneObject().name() != "TriggerPoint") return;
     SoleProduction* machine = other.sceneObject().GetComponentInParent<SoleProduction>();
-    if (!machine) return;
+    if (!machine || !machine->CanTakeRubber()) return;
     if (taken) taken();
     taken = nullptr;
     if (auto* follower = GetComponent<engine::PathFollower>()) follower->ClearPath();

@@ -3,7 +3,7 @@
 
 #include "Framework/Events/EvtDispatcher.h"
 #include "game/economy/WorldModel.h"
-#include "game/pool/OBJPool.h"
+#include "game/floor/FloorGoods.h"
 
 void RubberArea::Awake() {
     Capacity::Awake();
@@ -14,7 +14,7 @@ void RubberArea::Awake() {
 
 void RubberArea::Init(WorldModel& world, int count) {
     world_ = &world;
-    for (int i = 0; i < count; ++i) Add(OBJPool::inst()->GetResources(ResourcesType::Rubber));
+    for (int i = 0; i < count; ++i) Add(FloorGoods::Load(ResourcesType::Rubber));
     if (!listening_) {
         EvtDispatcher::AddListener(Events::OnTreeStateChange,
                                    engine::Bind(this, &RubberArea::OnTreeStateChange));
@@ -28,7 +28,7 @@ glm::vec3 RubberArea::GetObjPos(int index) const {
 
 void RubberArea::OnTreeStateChange(const EvtArgs& args) {
     if (args.empty() || args[0].Int() != 1 || IsFull) return;
-    Add(OBJPool::inst()->GetResources(ResourcesType::Rubber));
+    Add(FloorGoods::Make(ResourcesType::Rubber));
 }
 
 void RubberArea::AddMove(engine::Transform* obj, int index) {

@@ -9,6 +9,7 @@
 #include "game/floor/AnimationClipEvent.h"
 #include "game/floor/TreeObj.h"
 #include "game/floor/TreeRoster.h"
+#include "game/panels/VFX.h"
 #include "game/util/SceneObjectExtension.h"
 
 void TreeWorker::Awake() {
@@ -116,6 +117,8 @@ void TreeWorker::StopWork() {
 
 void TreeWorker::GetReward() {
     if (!workerModel || !site_.world) return;
+    VFX::inst()->ShowMoneyEffect(workerModel->SalaryStr(),
+                                 transform().position() + glm::vec3(0, kMoneyTextHeight, 0));
     const double salary = workerModel->Salary();
     coinsPaid_ += salary;
     site_.world->SetCoin(salary);

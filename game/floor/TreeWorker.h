@@ -25,6 +25,8 @@ struct TreeWorkerSite {
 class TreeWorker : public BasePerson, public IAnimationClipHost {
 public:
     static constexpr float kWorkPulseSeconds = 2;
+    // How far above the worker its pay floats up.
+    static constexpr float kMoneyTextHeight = 5;
 
     WorkerModel* workerModel = nullptr;
     // From the reservation of a tree until the end of the job.

@@ -46,27 +46,10 @@ void AddFloorShell(SceneBuilder& scene) {
         scene.Group(group);
     }
 
-    // The named transport paths: the belt past the sole machines, the truck's road, and the order
-    // car's way in to the warehouses and out again.
+    // The named transport paths; the belt's and the truck's come from the transport module,
+    // the order car's from the order-vehicles module.
     Json& paths = scene.Group("PathManager");
     paths["components"] = Json::array({Component("PathManager")});
-    auto path = [](const char* name, Json points) {
-        Json p = Object(name);
-        p["components"] =
-            Json::array({Component("SplinePath", {{"points", points}, {"shape", "Linear"}})});
-        return p;
-    };
-    const double beltZ = kSoleZ + 2.5;
-    scene.AddTo("PathManager",
-                path("ResinPath", Json::array({Vec(-9, kBeltY, beltZ), Vec(9, kBeltY, beltZ)})));
-    scene.AddTo("PathManager",
-                path("TruckPath", Json::array({Vec(-10, 0, kFloorNearZ - 1), Vec(-10, 0, beltZ)})));
-    scene.AddTo("PathManager",
-                path("OrderCarEnterPath", Json::array({Vec(kFloorHalfWidth + 4, 0, kFloorFarZ + 1),
-                                                       Vec(0, 0, kFloorFarZ + 1)})));
-    scene.AddTo("PathManager", path("OrderCarLeavePath",
-                                    Json::array({Vec(0, 0, kFloorFarZ + 1),
-                                                 Vec(-kFloorHalfWidth - 4, 0, kFloorFarZ + 1)})));
 }
 
 }  // namespace scenegen

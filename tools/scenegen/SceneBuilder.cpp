@@ -112,6 +112,13 @@ Json& SceneBuilder::World() {
     return world_;
 }
 
+Json& SceneBuilder::Root(const std::string& name) {
+    for (Json& root : roots_) {
+        if (root.value("name", std::string()) == name) return root;
+    }
+    throw std::invalid_argument("no root object \"" + name + "\"");
+}
+
 Json& SceneBuilder::Group(const std::string& path) {
     Json* node = &world_;
     std::size_t start = 0;

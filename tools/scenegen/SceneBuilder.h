@@ -29,6 +29,8 @@ public:
     Json& AddRoot(Json object);
     // The world root object.
     Json& World();
+    // The root object named `name`; throws std::invalid_argument when there is none.
+    Json& Root(const std::string& name);
     // The object at `path` under the world root ("Shelfs", "TreeWorker/SpiralWorkers"), made
     // empty on first use; groups keep the order they were first asked for.
     Json& Group(const std::string& path);

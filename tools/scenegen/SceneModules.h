@@ -14,6 +14,12 @@ void AddMachineLines(SceneBuilder& scene);
 void AddWarehouses(SceneBuilder& scene);
 // The carry workers of both lines and their boxing lines.
 void AddCarryWorkers(SceneBuilder& scene);
+// The plantation plots, their tree workers' slots and the rubber store, on ground of their own.
+void AddPlantation(SceneBuilder& scene);
+// The truck with its loop and stops, and the rotary belt past the sole machines.
+void AddTransport(SceneBuilder& scene);
+// The order car's road and paths and the forklift, on the loading yard.
+void AddOrderVehicles(SceneBuilder& scene);
 // The camera rig, the sun and the floor's look.
 void AddLook(SceneBuilder& scene);
 

@@ -19,6 +19,9 @@ std::string Generate() {
     scenegen::AddMachineLines(scene);
     scenegen::AddWarehouses(scene);
     scenegen::AddCarryWorkers(scene);
+    scenegen::AddPlantation(scene);
+    scenegen::AddTransport(scene);
+    scenegen::AddOrderVehicles(scene);
     scenegen::AddLook(scene);
     return scenegen::SceneBuilder::Write(scene.Scene());
 }

@@ -30,6 +30,11 @@ protected:
         floor.reset();
         engine::Log::SetCapture({});
     }
+    // A first-run record: the new game's defaults.
+    StandaloneFloor& StartFresh() {
+        floor = std::make_unique<StandaloneFloor>(nlohmann::json::object());
+        return *floor;
+    }
     StandaloneFloor& Start(const std::string& fixture) {
         floor.reset();  // one floor at a time: the old one's teardown clears the scene
         floor = std::make_unique<StandaloneFloor>(StandaloneFloor::ReadRecord(Fixture(fixture)));

@@ -16,9 +16,12 @@ namespace {
 
 using floor_test::FloorFixture;
 
+// Machine cycles and tree jobs: every coin the floor earns.
 double SalariesPaid(const nlohmann::json& floor) {
     double sum = 0;
     for (const auto& [id, area] : floor["areas"].items()) sum += area["coins"].get<double>();
+    for (const auto& [kind, coins] : floor["plantation"]["coins"].items())
+        sum += coins.get<double>();
     return sum;
 }
 

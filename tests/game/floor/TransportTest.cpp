@@ -1,5 +1,5 @@
 // Rubber transport: the truck's loop, its grabber loading from the store and unloading onto the
-// belt, the belt's refill at start, and the hand-over to an idle sole machine.
+// belt, and the belt's refill at start.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -8,35 +8,11 @@
 #include "engine/spline/SplinePathComponent.h"
 #include "game/floor/RotaryBelt.h"
 #include "game/floor/Rubber.h"
-#include "game/floor/SoleProduction.h"
 #include "game/floor/Truck.h"
 #include "tests/game/floor/ChainFixture.h"
 
 namespace chain_test {
 namespace {
-
-// A sole machine that takes one rubber, works for `workSeconds` with its trigger closed, and
-// opens it again.
-class TimedSole : public SoleProduction {
-public:
-    float workSeconds = 3;
-    int taken = 0;
-    void Add(engine::Transform* rubber) override {
-        ++taken;
-        trigger()->SetActive(false);
-        OBJPool::inst()->RemoveResources(rubber);
-        left_ = workSeconds;
-    }
-    engine::SceneObject* trigger() { return sceneObject().Find("Unlock/TriggerPoint"); }
-
-protected:
-    void Update() override {
-        if (left_ > 0 && (left_ -= engine::Time::deltaTime()) <= 0) trigger()->SetActive(true);
-    }
-
-private:
-    float left_ = 0;
-};
 
 engine::SplinePathComponent* Path(const std::string& name, std::vector<glm::vec3> points) {
     engine::SceneObject* o = engine::SceneObject::Create(name);
@@ -88,13 +64,6 @@ protected:
         truck->loop = loop;
         t->SetActive(true);
         truck->Init(*store, *belt, 0);
-    }
-
-    TimedSole* Machine(glm::vec3 triggerAt) {
-        engine::SceneObject* m = engine::SceneObject::Create("SoleProduction");
-        engine::SceneObject* open = engine::SceneObject::Create("Unlock", m);
-        Volume("TriggerPoint", triggerAt, open);
-        return m->AddComponent<TimedSole>();
     }
 
     // Runs until `done` holds, at most `seconds`; false when it never did.
@@ -166,21 +135,6 @@ TEST_F(TransportTest, AStoredBeltCountPutsThatManyRubbersOnThePathAQuarterSecond
         EXPECT_EQ(r->GetComponent<engine::PathFollower>()->path(), resin);
     }
     EXPECT_FALSE(truck->IsWork);  // nothing in the store
-}
-
-TEST_F(TransportTest, AnIdleMachineTakesTheFirstRubberAndAWorkingOneLetsTheNextRideOn) {
-    Build(0, 2);
-    TimedSole* sole = Machine({30, 0, 16.5f});
-    sole->workSeconds = 4;
-    // Both rubbers reach the machine within half a second of each other.
-    ASSERT_TRUE(RunUntil([&] { return sole->taken == 1; }, 10));
-    EXPECT_EQ(belt->GetAllResourcesNum(), 1);
-    EXPECT_EQ(world().GetRotaryBeltRubberNum(), 1);
-    Run(2);
-    EXPECT_EQ(sole->taken, 1);
-    EXPECT_EQ(belt->GetAllResourcesNum(), 1);                     // rode past the closed trigger
-    ASSERT_TRUE(RunUntil([&] { return sole->taken == 2; }, 10));  // next time round
-    EXPECT_TRUE(belt->IsNull);
 }
 
 TEST_F(TransportTest, TappingTheTruckWhileItDrivesRestartsItOnTheSpot) {

@@ -1,0 +1,51 @@
+// Rubber transport: the truck with its closed loop and three stops, and the rotary belt whose
+// closed path runs through both sole machines' triggers.
+#include "tools/scenegen/ChainLayout.h"
+#include "tools/scenegen/SceneModules.h"
+
+namespace scenegen {
+
+namespace {
+
+Json Stop(const char* name, double x, double z) {
+    Json stop = Object(name, x, 1.0, z);
+    stop["components"] = Json::array(
+        {Component("BoxCollider", {{"isTrigger", true}, {"size", Vec(1.0, 2.0, 1.0)}})});
+    return stop;
+}
+
+Json ClosedPath(const char* name, Json points) {
+    points.push_back(points[0]);
+    Json path = Object(name);
+    path["components"] =
+        Json::array({Component("SplinePath", {{"points", points}, {"shape", "Linear"}})});
+    return path;
+}
+
+}  // namespace
+
+void AddTransport(SceneBuilder& scene) {
+    using namespace chain;
+    const double y = layout::kBeltY;
+    scene.AddTo(
+        "PathManager",
+        ClosedPath("ResinPath",
+                   Json::array({Vec(kBeltEastX, y, kBeltFrontZ), Vec(kBeltWestX, y, kBeltFrontZ),
+                                Vec(kBeltWestX, y, kBeltBackZ), Vec(kBeltEastX, y, kBeltBackZ)})));
+    // The truck starts at the loop's first point, inside "StartPoint".
+    scene.AddTo("PathManager",
+                ClosedPath("TruckPath",
+                           Json::array({Vec(kStartX, 0, kRoadZ), Vec(kBeltRoadX, 0, kRoadZ),
+                                        Vec(kBeltRoadX, 0, kTurnZ), Vec(kOuterX, 0, kTurnZ),
+                                        Vec(kOuterX, 0, kReturnZ), Vec(kLoopWestX, 0, kReturnZ),
+                                        Vec(kLoopWestX, 0, kRoadZ)})));
+    Json& stops = scene.Group("TruckStops");
+    stops["children"] =
+        Json::array({Stop("StartPoint", kStartX, kRoadZ), Stop("AddPoint", kAddX, kRoadZ),
+                     Stop("RemovePoint", kBeltRoadX, kRemoveZ)});
+    scene.World()["children"].push_back(Instance("Truck", "Truck", kStartX, 0, kRoadZ));
+    scene.World()["children"].push_back(
+        Instance("RotaryBelt", "RotaryBelt", kBeltEnterX, 0, kBeltEnterZ));
+}
+
+}  // namespace scenegen
