@@ -10,6 +10,7 @@
 #include "game/floor/Capacity.h"
 #include "game/floor/DyeingMachine.h"
 #include "game/floor/FloorGoods.h"
+#include "game/floor/FloorReport.h"
 #include "game/floor/PathRide.h"
 #include "game/floor/PrintArea.h"
 #include "game/floor/Shelf.h"
@@ -65,6 +66,10 @@ void BaseWorld::Init(WorldModel& model) {
     chain.InitOrderCar(sceneObject(), model,
                        [this](ResourcesType type) -> Capacity* { return GetMaxWarehouse(type); });
     Isinit = false;
+    const nlohmann::json built = FloorReport::ToJson(*this);
+    for (const char* key : {"rubber_store", "belt", "plantation", "warehouses", "order"}) {
+        if (built.contains(key)) restored[key] = built[key];
+    }
 }
 
 void BaseWorld::InitShelfs() {

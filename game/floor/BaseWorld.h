@@ -41,6 +41,9 @@ public:
     FloorLedger ledger;
     // The plantation and its workers, the rubber store, truck and belt, and the order vehicles.
     PlantationAndTransport chain;
+    // What the floor held right after Init (rubber store, belt, trees, warehouses, order): the
+    // state a restart rebuilt from the save, for the kill-and-restart check.
+    nlohmann::json restored;
 
     // Binds the floor to `model`. A scene group with more children than the model has entries,
     // or fewer than three warehouses, throws std::runtime_error naming the group.

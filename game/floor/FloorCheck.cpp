@@ -23,8 +23,9 @@ void Expect(std::vector<std::string>& out, const std::string& what, long saved, 
 
 }  // namespace
 
-std::vector<std::string> Compare(const nlohmann::json& world, const nlohmann::json& floor) {
+std::vector<std::string> Compare(const nlohmann::json& world, const nlohmann::json& live) {
     using ptr = nlohmann::json::json_pointer;
+    const nlohmann::json& floor = live.contains("restored") ? live["restored"] : live;
     std::vector<std::string> out;
     Expect(out, "rubber store", Num(world, ptr("/RubberNum")),
            Num(floor, ptr("/rubber_store/rubbers")));

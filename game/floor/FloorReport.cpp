@@ -82,6 +82,7 @@ nlohmann::json ToJson(const BaseWorld& world) {
                      {"consumed", ByKind(ledger.consumed(), true)},
                      {"moved", ByKind(ledger.moved(), true)}};
     out.update(world.chain.ToJson());
+    if (!world.restored.is_null()) out["restored"] = world.restored;
     return out;
 }
 

@@ -44,6 +44,12 @@ TEST(FloorCheck, AFloorRebuiltAsSavedAgrees) {
     EXPECT_TRUE(d.empty()) << (d.empty() ? "" : d.front());
 }
 
+TEST(FloorCheck, TheFloorAsBuiltIsComparedWhenTheSummaryCarriesIt) {
+    json live = json::parse(R"({"rubber_store": {"rubbers": 0}})");
+    live["restored"] = Floor();
+    EXPECT_TRUE(FloorCheck::Compare(World(), live).empty());
+}
+
 TEST_P(FloorCheckTest, EachDifferenceIsNamedWithBothCounts) {
     json floor = Floor();
     floor[json::json_pointer(GetParam().pointer)] = GetParam().value;
