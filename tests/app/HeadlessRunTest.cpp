@@ -51,6 +51,14 @@ nlohmann::json LastLine(const std::string& out) {
     return nlohmann::json::parse(out.substr(start == std::string::npos ? 0 : start + 1));
 }
 
+// Coins the floor paid during a run: machine cycles and tree jobs.
+double Earned(const nlohmann::json& floor) {
+    double sum = 0;
+    for (const auto& [id, area] : floor["areas"].items()) sum += area["coins"].get<double>();
+    for (const auto& [kind, coins] : floor["plantation"]["coins"].items()) sum += coins.get<double>();
+    return sum;
+}
+
 TEST(HeadlessRunTest, FirstRunStoresTheDefaultsAndASecondRunReadsThemBack) {
     TempDir dir("headless");
     const std::string run =
@@ -64,7 +72,7 @@ TEST(HeadlessRunTest, FirstRunStoresTheDefaultsAndASecondRunReadsThemBack) {
     EXPECT_DOUBLE_EQ(summary["game_seconds"].get<double>(), 10.0);
     // S2 starts after the 2 s loading hold; a tick comes for each full game second after that.
     EXPECT_EQ(summary["passing_seconds"], 7);
-    EXPECT_DOUBLE_EQ(summary["coins"].get<double>(), 100.0);
+    EXPECT_DOUBLE_EQ(summary["coins"].get<double>(), 100.0 + Earned(summary["floor"]));
     EXPECT_EQ(summary["tasks"], nlohmann::json::array({0, 1, 2}));
     EXPECT_EQ(summary["data_dir"], dir.path().string());
 
@@ -83,15 +91,18 @@ TEST(HeadlessRunTest, FirstRunStoresTheDefaultsAndASecondRunReadsThemBack) {
     EXPECT_EQ(world["soleProductionInfos"][0]["Rank"], 1);
     EXPECT_EQ(world["soleProductionInfos"][1]["Rank"], 0);
 
+    // The second run goes on from the saved floor: its coins and trees as the first run left them.
     const Outcome second = Shell(run);
     ASSERT_EQ(second.status, 0);
-    // The render submission time is measured, so it differs between equal runs.
-    auto again = LastLine(second.out);
-    auto first_summary = summary;
-    again["render"].erase("submit_ms");
-    first_summary["render"].erase("submit_ms");
-    EXPECT_EQ(again, first_summary);
-    EXPECT_EQ(nlohmann::json::parse(Shell(SaveTool(dir.path(), "show WorldInfo2")).out), world);
+    const auto again = LastLine(second.out);
+    EXPECT_DOUBLE_EQ(again["coins"].get<double>(),
+                     world["Coin"].get<double>() + Earned(again["floor"]));
+    int tapped = 0;
+    for (const auto& state : world["productionAreaInfos"][0]["TreeInfos"]) tapped += state == 1;
+    EXPECT_EQ(again["floor"]["restored"]["plantation"]["trees"]["tapped"], tapped);
+    const auto after = nlohmann::json::parse(Shell(SaveTool(dir.path(), "show WorldInfo2")).out);
+    EXPECT_EQ(after["SpiralWorker"], world["SpiralWorker"]);
+    EXPECT_EQ(after["soleProductionInfos"], world["soleProductionInfos"]);
 }
 
 TEST(HeadlessRunTest, ASaveMovesBetweenFoldersAndABrokenImportChangesNothing) {
