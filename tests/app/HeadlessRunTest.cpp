@@ -55,7 +55,8 @@ nlohmann::json LastLine(const std::string& out) {
 double Earned(const nlohmann::json& floor) {
     double sum = 0;
     for (const auto& [id, area] : floor["areas"].items()) sum += area["coins"].get<double>();
-    for (const auto& [kind, coins] : floor["plantation"]["coins"].items()) sum += coins.get<double>();
+    for (const auto& [kind, coins] : floor["plantation"]["coins"].items())
+        sum += coins.get<double>();
     return sum;
 }
 

@@ -43,7 +43,14 @@ TEST_F(MachineAreaTest, AFullShelfHaltsTheClipUnpaidUntilOneSoleIsTakenThenItRes
     StopCarriers();
     Shelf& shelf = *sole().shelf;
     for (int i = 0; i < 20; ++i) shelf.Add(FloorGoods::Make(ResourcesType::Sole));
-    const double coins = floor->model().Coin();
+    // The tree workers go on earning; only the machine's pay is looked at here.
+    const auto machineCoins = [this] {
+        double trees = 0;
+        for (const TreeWorker* w : floor->world().chain.crew.spiralWorkers) trees += w->coinsPaid();
+        for (const TreeWorker* w : floor->world().chain.crew.repairWorkers) trees += w->coinsPaid();
+        return floor->model().Coin() - trees;
+    };
+    const double coins = machineCoins();
     ASSERT_TRUE(Offer(sole()));
     const float cycle = sole().baseAreaModel->Time();
     floor->Run(SoleProduction::kStartDelay + cycle / 2 + 0.2);
@@ -52,7 +59,7 @@ TEST_F(MachineAreaTest, AFullShelfHaltsTheClipUnpaidUntilOneSoleIsTakenThenItRes
     floor->Run(30);
     EXPECT_TRUE(sole().IsWaiting());
     EXPECT_EQ(sole().cycles, 0);
-    EXPECT_DOUBLE_EQ(floor->model().Coin(), coins);
+    EXPECT_DOUBLE_EQ(machineCoins(), coins);
 
     FloorGoods::Consume(shelf.Remove(ResourcesType::Sole));
     floor->Step();
@@ -64,7 +71,7 @@ TEST_F(MachineAreaTest, AFullShelfHaltsTheClipUnpaidUntilOneSoleIsTakenThenItRes
     EXPECT_EQ(sole().cycles, 0);
     floor->Run(1.0);
     EXPECT_EQ(sole().cycles, 1);
-    EXPECT_DOUBLE_EQ(floor->model().Coin(), coins + sole().baseAreaModel->Salary());
+    EXPECT_DOUBLE_EQ(machineCoins(), coins + sole().baseAreaModel->Salary());
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
