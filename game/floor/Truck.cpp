@@ -108,12 +108,11 @@ void Truck::TryToGetRubber() {
                 TryToGetRubber();
                 return;
             }
-            engine::Transform& grabber = TargetTra->transform();
             rubber->sceneObject().SetParent(TargetTra, false);
             rubber->localPosition = glm::vec3(0, -Const::RubberH, 0);
             grabbed_ = 1;
             const std::array<glm::vec3, 1> to{GetNextPos(true) + kUp * Const::RubberH};
-            engine::Tweens::Path(grabber, to, Const::TruckGrabTime, engine::PathShape::Linear)
+            engine::Tweens::Path(TargetTra->transform(), to, Const::TruckGrabTime, engine::PathShape::Linear)
                 .OnComplete([this, rubber] {
                     grabbed_ = 0;
                     Add(rubber);

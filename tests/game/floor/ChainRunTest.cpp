@@ -24,12 +24,6 @@ double Earned(const nlohmann::json& floor) {
     return sum;
 }
 
-long Sum(const nlohmann::json& byKind) {
-    long n = 0;
-    for (const auto& [kind, count] : byKind.items()) n += count.get<long>();
-    return n;
-}
-
 TEST_F(FloorFixture, ANewGameTapsAndRepairsTreesAndFeedsItsSoleMachineFromTheStoreTruckAndBelt) {
     StandaloneFloor& run = StartFresh();
     const double start = run.model().Coin();

@@ -67,6 +67,6 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"WarehouseInIdOrder", "/warehouses/10/ColorBox", 1, "warehouse 10 ColorBox: saved 2"},
         Case{"OrderLoad", "/order/loaded", 3, "order car load: saved 4"},
         Case{"OrderCarAway", "/order/parked", false, "order car: saved while"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& param) { return std::string(param.param.name); });
 
 }  // namespace

@@ -138,7 +138,7 @@ INSTANTIATE_TEST_SUITE_P(Orders, OrderTripsTest,
                          ::testing::Values(TripCase{"TenFromSixFourAndNone", {6, 4, 0}, 10, {6, 4}},
                                            TripCase{
                                                "TwentyFromThirty", {10, 10, 10}, 20, {8, 8, 4}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(OrderVehiclesTest, TheCarLeavesOneSecondAfterItsLastBoxLandsInItsList) {
     Build({3, 0, 0});
