@@ -48,7 +48,10 @@ TEST_F(SampleSaveTest, WorldTwoOfAHeadlessRunLoadsIntoTheCurrentRecords) {
     ASSERT_TRUE(SaveManager::IsExist<WorldInfo2>());
     auto info = std::make_shared<WorldInfo2>(SaveManager::Load<WorldInfo2>());
     EXPECT_TRUE(errors_.empty()) << errors_.front();
-    EXPECT_DOUBLE_EQ(info->Coin, 100);
+    // Five minutes of a new game: the floor earned, and the store and the belt hold rubber.
+    EXPECT_GT(info->Coin, 100);
+    EXPECT_EQ(info->RubberNum, 18);
+    EXPECT_EQ(info->RotaryBeltRubberNum, 30);
     EXPECT_EQ(info->SpiralWorker.Num, 3);
     EXPECT_EQ(info->RepairWorker.Num, 2);
     EXPECT_EQ(info->warehouses.size(), 5u);
