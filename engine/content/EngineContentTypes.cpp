@@ -18,6 +18,7 @@
 #include "engine/render/TextMesh.h"
 #include "engine/spline/PathFollower.h"
 #include "engine/spline/SplinePathComponent.h"
+#include "engine/ui/UiContentTypes.h"
 
 namespace engine {
 namespace {
@@ -81,6 +82,7 @@ void RegisterEngineContentTypes() {
     PathFollower::RegisterContentType();
     SpawnPool::RegisterContentType();
     TouchCameraController::RegisterContentType();
+    RegisterUiContentTypes();
 }
 
 }  // namespace engine
