@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "Framework/Localization/SystemLanguage.h"
+
 namespace {
 
 double ParsePositive(const std::string& flag, const std::string& text) {
@@ -79,6 +81,25 @@ CommandLineOptions ParseCommandLine(const std::vector<std::string>& args) {
         } else if (flag == "--screenshot") {
             o.screenshot = value();
             if (o.screenshot->empty()) throw UsageError("--screenshot needs a file name");
+        } else if (flag == "--lang") {
+            const std::string code = value();
+            if (!Kestrel::LanguageFromCode(code)) {
+                std::string codes;
+                for (const std::string& c : Kestrel::LanguageCodes())
+                    codes += (codes.empty() ? "" : ", ") + c;
+                throw UsageError("--lang: unknown language \"" + code + "\"; the languages are " +
+                                 codes);
+            }
+            o.lang = code;
+        } else if (flag == "--input") {
+            o.inputFile = value();
+            if (o.inputFile->empty()) throw UsageError("--input needs a file name");
+        } else if (flag == "--record") {
+            o.recordFile = value();
+            if (o.recordFile->empty()) throw UsageError("--record needs a file name");
+        } else if (flag == "--gallery") {
+            noValue();
+            o.gallery = true;
         } else {
             throw UsageError("unknown argument \"" + args[i] + "\"");
         }
@@ -97,5 +118,10 @@ std::string UsageText() {
            "  --seed N          seed every random source, so a headless run repeats exactly\n"
            "  --screenshot F    write the last frame to the PNG file F\n"
            "  --dev             developer aids (Space grants coins)\n"
+           "  --lang CODE       play in that language: en de es fr it ja ko pt ru zh zh-HK\n"
+           "                    (default: from LC_ALL, LC_MESSAGES or LANG)\n"
+           "  --input FILE      play the timed actions of FILE (taps, holds, drags, keys)\n"
+           "  --record FILE     write the window's input to FILE in the --input format\n"
+           "  --gallery         open the widget gallery over the game\n"
            "  --help            show this text\n";
 }

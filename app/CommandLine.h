@@ -15,6 +15,10 @@ struct CommandLineOptions {
     std::optional<std::uint64_t> seed;
     std::optional<std::string> screenshot;  // PNG written from the last frame
     bool dev = false;                       // developer aids (Space grants coins)
+    std::optional<std::string> lang;        // a table code ("de", "zh-HK"), checked
+    std::optional<std::string> inputFile;   // timed actions played through the pointer stream
+    std::optional<std::string> recordFile;  // the window's input written in the same format
+    bool gallery = false;                   // opens the widget gallery over the game
     bool help = false;
 };
 

@@ -24,6 +24,9 @@
 #include "engine/render/PngFile.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/SdlWindow.h"
+#include "engine/ui/InputRecorder.h"
+#include "engine/ui/Screen.h"
+#include "engine/ui/ScriptedInput.h"
 
 namespace {
 
@@ -81,8 +84,21 @@ void WriteScreenshot(engine::RenderDevice& device, const std::string& file) {
     engine::Log::Info("Screenshot written to " + file);
 }
 
-bool Boot(const GameHooks& hooks) {
+// Reads --input before the boot, so a broken script stops the run at once, naming its line.
+bool StartScript(const CommandLineOptions& o) {
+    if (!o.inputFile) return true;
+    try {
+        engine::ScriptedInput::Play(engine::ReadInputScript(*o.inputFile), *o.inputFile);
+        return true;
+    } catch (const std::exception& e) {
+        engine::Application::Fail(e.what());
+        return false;
+    }
+}
+
+bool Boot(const CommandLineOptions& o, const GameHooks& hooks) {
     if (engine::Application::failure()) return false;
+    if (!StartScript(o)) return false;
     try {
         if (hooks.boot) hooks.boot();
         return true;
@@ -132,7 +148,8 @@ int RunHeadless(const CommandLineOptions& o, const GameHooks& hooks) {
     const auto seconds = o.seconds ? o.seconds : std::optional<double>(kDefaultHeadlessSeconds);
     const float delta = static_cast<float>(kFrameDelta * o.speed);
     engine::Time::SetMaximumDeltaTime(std::max(delta, engine::Time::maximumDeltaTime()));
-    if (Boot(hooks)) {
+    engine::Screen::SetSize(kPortraitWidth, kPortraitHeight);
+    if (Boot(o, hooks)) {
         StallWatch stall;
         while (!ReachedSeconds(seconds) && !RunOver()) {
             engine::AsyncFileRead::WaitForPending();
@@ -192,8 +209,18 @@ int RunWindow(const CommandLineOptions& o, const GameHooks& hooks) {
     }
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
-    if (Boot(hooks)) {
+    std::unique_ptr<engine::InputRecorder> recorder;
+    if (o.recordFile) {
+        try {
+            recorder = std::make_unique<engine::InputRecorder>(*o.recordFile);
+        } catch (const std::exception& e) {
+            engine::Application::Fail(e.what());
+        }
+    }
+    engine::Screen::SetSize(window->width(), window->height());
+    if (Boot(o, hooks)) {
         while (window->PollEvents() && !ReachedSeconds(o.seconds) && !RunOver()) {
+            engine::Screen::SetSize(window->width(), window->height());
             const auto start = Clock::now();
             const float delta = std::chrono::duration<float>(start - last).count();
             last = start;
@@ -208,6 +235,7 @@ int RunWindow(const CommandLineOptions& o, const GameHooks& hooks) {
         }
     }
     engine::Application::NotifyQuit();
+    recorder.reset();
     if (o.screenshot) WriteScreenshot(device, *o.screenshot);
     engine::World::Reset();
     engine::AudioDevice::SetCurrent(nullptr);

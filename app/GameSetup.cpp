@@ -3,10 +3,16 @@
 #include <memory>
 
 #include "Framework/AD/SimulatedADHandler.h"
+#include "Framework/Core/Mgr.h"
 #include "Framework/Events/EvtDispatcher.h"
+#include "Framework/Localization/LocalizationManager.h"
+#include "Framework/UI/UIManager.h"
 #include "engine/content/EngineContentTypes.h"
+#include "engine/core/Engine.h"
 #include "engine/io/Paths.h"
 #include "game/economy/EconomyState.h"
+#include "engine/ui/ScriptedInput.h"
+#include "engine/ui/UiRenderer.h"
 #include "game/economy/WorldModel.h"
 #include "game/floor/BaseWorld.h"
 #include "game/floor/FloorReport.h"
@@ -16,6 +22,7 @@
 #include "game/state/DataStatic.h"
 #include "game/state/SaveSetup.h"
 #include "game/tasks/TaskModel.h"
+#include "game/ui/WidgetGalleryPanel.h"
 #include "game/util/RandomUtils.h"
 
 namespace {
@@ -26,16 +33,38 @@ struct PassingSecondCounter {
     void OnPassingSecond(const EvtArgs&) { ++count; }
 };
 
+// The open panels with their sorting layers, and the UI's draw calls for the last frame.
+nlohmann::json UiSummary() {
+    nlohmann::json ui;
+    nlohmann::json panels = nlohmann::json::array();
+    if (Mgr::uiMgr) {
+        for (Kestrel::UIObject* panel : Mgr::uiMgr->OpenPanels()) {
+            panels.push_back({{"name", Kestrel::PanelTypeName(typeid(*panel))},
+                              {"layer", panel->GetCurrentSortLayer()}});
+        }
+    }
+    ui["panels"] = panels;
+    engine::UiMesh mesh;
+    engine::UiRenderer::Build(mesh);
+    ui["draw_calls"] = mesh.batches().size();
+    ui["input_actions"] = engine::ScriptedInput::played();
+    ui["gallery_presses"] = WidgetGalleryPanel::presses();
+    return ui;
+}
+
 }  // namespace
 
 GameHooks MakeGameHooks(const CommandLineOptions& options) {
     if (options.seed) RandomUtils::Seed(*options.seed);
+    Kestrel::LocalizationManager::SetDeviceLanguage(
+        options.lang ? Kestrel::LanguageFromCode(*options.lang) : std::nullopt);
     BaseGameScene::SetDeveloperMode(options.dev);
 
     auto counter = std::make_shared<PassingSecondCounter>();
     GameHooks hooks;
     const bool dev = options.dev;
-    hooks.boot = [counter, dev] {
+    const bool gallery = options.gallery;
+    hooks.boot = [counter, dev, gallery] {
         EvtDispatcher::AddListener(
             Events::OnPassingSecond,
             engine::Bind(counter.get(), &PassingSecondCounter::OnPassingSecond));
@@ -45,12 +74,22 @@ GameHooks MakeGameHooks(const CommandLineOptions& options) {
         Boot::Start();
         // No ad network is reachable here: developer runs get the simulated adapter.
         if (dev) GameServices::UseSimulatedAds({});
+        if (gallery) {
+            // Opens once play has begun, over the HUD.
+            auto id = std::make_shared<engine::Engine::SystemId>(0);
+            *id = engine::Engine::AddSystem(engine::FramePhase::EndOfFrame, [id] {
+                if (!Boot::IsInPlay() || !Mgr::uiMgr) return;
+                Mgr::uiMgr->Add<WidgetGalleryPanel>(true);
+                engine::Engine::RemoveSystem(*id);
+            });
+        }
     };
     hooks.summarize = [counter](nlohmann::json& out) {
         out["world"] = Boot::WorldId();
         out["scene"] = Boot::CurrentSceneName();
         out["passing_seconds"] = counter->count;
         out["data_dir"] = engine::Paths::PersistentDataDir().string();
+        out["ui"] = UiSummary();
         if (!Boot::IsInPlay()) return;
         out["coins"] = DataStatic::CurrentWorld().Coin();
         nlohmann::json tasks = nlohmann::json::array();

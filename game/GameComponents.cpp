@@ -5,10 +5,20 @@
 #include "game/camera/CameraFollow.h"
 #include "game/camera/ShadowController.h"
 #include "game/floor/FloorComponents.h"
+#include "game/scene/LoadingPanel.h"
 #include "game/scene/S0.h"
 #include "game/scene/S1.h"
 #include "game/scene/S2.h"
 #include "game/scene/S3.h"
+#include "game/ui/GreyButtonCom.h"
+#include "game/ui/HDFontCom.h"
+#include "game/ui/IOSShapedScreenFitCom.h"
+#include "game/ui/OutPutText.h"
+#include "game/ui/TabColorAreaCom.h"
+#include "game/ui/UIEventTriggerCom.h"
+#include "game/ui/UILocalizationCom.h"
+#include "game/ui/UIToggleCom.h"
+#include "game/ui/WidgetGalleryPanel.h"
 
 void RegisterGameComponents() {
     using engine::ComponentRegistry;
@@ -19,4 +29,14 @@ void RegisterGameComponents() {
     CameraFollow::RegisterContentType();
     ShadowController::RegisterContentType();
     RegisterFloorComponents();
+    ComponentRegistry::Register<LoadingPanelCom>("LoadingPanelCom");
+    OutPutText::RegisterContentType();
+    UILocalizationCom::RegisterContentType();
+    GreyButtonCom::RegisterContentType();
+    TabColorAreaCom::RegisterContentType();
+    UIToggleCom::RegisterContentType();
+    HDFontCom::RegisterContentType();
+    ComponentRegistry::Register<WidgetGalleryPanelCom>("WidgetGalleryPanelCom");
+    ComponentRegistry::Register<UIEventTriggerCom>("UIEventTriggerCom");
+    ComponentRegistry::Register<IOSShapedScreenFitCom>("IOSShapedScreenFitCom");
 }

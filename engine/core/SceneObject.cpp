@@ -74,6 +74,16 @@ Scene* SceneObject::scene() const {
     return root->scene_;
 }
 
+void SceneObject::SetSiblingIndex(std::size_t index) {
+    if (!parent_) return;
+    auto& siblings = parent_->children_;
+    const std::size_t from = SiblingIndex();
+    std::unique_ptr<SceneObject> self = std::move(siblings[from]);
+    siblings.erase(siblings.begin() + std::ptrdiff_t(from));
+    index = std::min(index, siblings.size());
+    siblings.insert(siblings.begin() + std::ptrdiff_t(index), std::move(self));
+}
+
 std::size_t SceneObject::SiblingIndex() const {
     if (parent_) {
         for (std::size_t i = 0; i < parent_->children_.size(); ++i) {

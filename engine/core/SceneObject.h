@@ -48,6 +48,9 @@ public:
     Scene* scene() const;
     // Index among its siblings.
     std::size_t SiblingIndex() const;
+    // Moves the object to `index` among its parent's children (clamped; last when too large).
+    // Objects at the root of a scene keep their place.
+    void SetSiblingIndex(std::size_t index);
 
     template <class T, class... Args>
     T* AddComponent(Args&&... args);

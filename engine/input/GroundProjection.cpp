@@ -19,6 +19,19 @@ ScreenRay PerspectiveRay(const Transform& camera, float fieldOfViewDegrees,
             camera.forward() + camera.right() * (nx * halfWidth) + camera.up() * (ny * halfHeight)};
 }
 
+std::optional<glm::vec2> PerspectiveProject(const Transform& camera, float fieldOfViewDegrees,
+                                            const glm::vec2& screenSize, const glm::vec3& world) {
+    const glm::vec2 size = glm::max(screenSize, glm::vec2(1.0f));
+    const float halfHeight = std::tan(glm::radians(fieldOfViewDegrees) * 0.5f);
+    const float halfWidth = halfHeight * size.x / size.y;
+    const glm::vec3 d = world - camera.position();
+    const float z = glm::dot(d, camera.forward());
+    if (z <= 1e-6f) return std::nullopt;
+    const float nx = glm::dot(d, camera.right()) / z / halfWidth;
+    const float ny = glm::dot(d, camera.up()) / z / halfHeight;
+    return glm::vec2((nx + 1.0f) * 0.5f * size.x, (1.0f - ny) * 0.5f * size.y);
+}
+
 std::optional<glm::vec3> HitGround(const ScreenRay& ray) {
     if (ray.direction.y >= -1e-6f || ray.origin.y < 0.0f) return std::nullopt;
     const float t = -ray.origin.y / ray.direction.y;

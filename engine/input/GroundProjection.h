@@ -18,6 +18,11 @@ struct ScreenRay {
 ScreenRay PerspectiveRay(const Transform& camera, float fieldOfViewDegrees,
                          const glm::vec2& screenSize, const glm::vec2& screen);
 
+// The screen pixel (origin top left) where `world` appears to the same camera model; none when
+// it is behind the camera.
+std::optional<glm::vec2> PerspectiveProject(const Transform& camera, float fieldOfViewDegrees,
+                                            const glm::vec2& screenSize, const glm::vec3& world);
+
 // Where the ray meets the ground plane y = 0 going forward; none when it points level or up, or
 // starts below the ground.
 std::optional<glm::vec3> HitGround(const ScreenRay& ray);

@@ -10,8 +10,9 @@
 namespace engine {
 
 namespace {
-std::unique_ptr<EventSystem>& Instance() {
-    static std::unique_ptr<EventSystem> instance;
+// Never destroyed at exit: the pointer stream it unhooks from may be gone by then.
+EventSystem*& Instance() {
+    static EventSystem* instance = nullptr;
     return instance;
 }
 }  // namespace
@@ -25,13 +26,14 @@ EventSystem::~EventSystem() {
 }
 
 EventSystem& EventSystem::Get() {
-    auto& instance = Instance();
-    if (!instance) instance.reset(new EventSystem());
+    EventSystem*& instance = Instance();
+    if (!instance) instance = new EventSystem();
     return *instance;
 }
 
 void EventSystem::Reset() {
-    Instance().reset();
+    delete Instance();
+    Instance() = nullptr;
 }
 
 std::vector<RaycastResult> EventSystem::RaycastAll(const glm::vec2& screen) const {

@@ -127,7 +127,7 @@ void Image::RegisterContentType() {
                     throw std::runtime_error("no sprite \"" + name + "\" in the sprite atlas");
                 }
             }
-            const std::string type = f.value("type", std::string("Simple"));
+            const std::string type = f.value("imageType", std::string("Simple"));
             if (type == "Simple") {
                 img.type = ImageType::Simple;
             } else if (type == "Sliced") {

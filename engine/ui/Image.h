@@ -1,7 +1,7 @@
 // An image: a sprite (or plain colour) drawn simple, sliced (borders kept, middle stretched) or
 // filled (a horizontal, vertical or radial share of it, for bars and gauges).
 //
-// Content type "Image": {"sprite", "color", "raycastTarget", "type": "Simple" | "Sliced" |
+// Content type "Image": {"sprite", "color", "raycastTarget", "imageType": "Simple" | "Sliced" |
 // "Filled", "fillMethod": "Horizontal" | "Vertical" | "Radial360", "fillOrigin" (0 left/bottom,
 // 1 right/top; radial: 0 bottom, 1 right, 2 top, 3 left), "fillAmount", "fillClockwise",
 // "preserveAspect", "pixelsPerUnitMultiplier"}.

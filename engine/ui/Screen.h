@@ -21,6 +21,8 @@ public:
     static void SetSafeArea(const SafeArea& insets);
     // True when an inset is not zero (a notch or rounded corners take part of the screen).
     static bool HasCutout();
+    // How far a panel moves to clear the top cutout: (0, -top inset) in pixels, y up.
+    static glm::vec2 CutoutShift() { return {0.0f, -safeArea().top}; }
     // Back to 450 x 800 without insets.
     static void Reset();
 };

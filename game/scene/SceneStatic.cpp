@@ -11,7 +11,7 @@ void SceneStatic::ChangeTo(const std::string& sceneName, std::function<void()> c
     data.sceneNames.push_back(sceneName);
     auto finish = [cb = std::move(cb)] {
         if (cb) cb();
-        LoadingPanel::Close();
+        LoadingPanel::CloseOpen();
     };
     LoadingPanel::Open();
     if (!Mgr::sceneMgr) {
@@ -19,7 +19,7 @@ void SceneStatic::ChangeTo(const std::string& sceneName, std::function<void()> c
         return;
     }
     Mgr::sceneMgr->ChangeScene(
-        data, &LoadingPanel::SetProgress, finish, MIN_LOADING_SEC,
+        data, &LoadingPanel::ReportProgress, finish, MIN_LOADING_SEC,
         [sceneName](const std::string& error) {
             engine::Application::Fail("Scene change to \"" + sceneName + "\" failed: " + error);
         });

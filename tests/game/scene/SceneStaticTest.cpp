@@ -1,5 +1,9 @@
 // Tests of the game's scene change: the loading panel around the caller's callback.
+#include "Framework/Asset/AssetManager.h"
+#include "Framework/FrameworkComponents.h"
 #include "Framework/Scene/SceneManager.h"
+#include "Framework/UI/UIManager.h"
+#include "engine/content/EngineContentTypes.h"
 #include "engine/io/Paths.h"
 #include "game/GameComponents.h"
 #include "game/scene/LoadingPanel.h"
@@ -16,14 +20,22 @@ protected:
         RegisterGameComponents();
         engine::Paths::SetAssetsDir(SOLEMILL_SOURCE_DIR "/assets");
         Mgr::sceneMgr = &scenes;
+        engine::RegisterEngineContentTypes();
+        Kestrel::RegisterFrameworkComponents();
+        ui.Init();
+        Mgr::uiMgr = &ui;
     }
     void TearDown() override {
         Mgr::sceneMgr = nullptr;
+        Mgr::uiMgr = nullptr;
         LoadingPanel::Reset();
         engine::Paths::Reset();
         FrameworkFixture::TearDown();
     }
     Kestrel::SceneManager scenes{nullptr};
+    Kestrel::AssetManager assets{nullptr};
+    Kestrel::UIManager ui{&assets, nullptr, Kestrel::eUIType::CanvasUI,
+                          Kestrel::eUIMatchType::Dock};
 };
 
 TEST_F(SceneStaticTest, TheCallbackRunsBehindTheOpenPanelWhichClosesInTheSameStep) {
