@@ -23,9 +23,9 @@
 #include "engine/render/NullRenderDevice.h"
 #include "engine/render/PngFile.h"
 #include "engine/render/SceneRenderer.h"
+#include "engine/render/Screen.h"
 #include "engine/render/SdlWindow.h"
 #include "engine/ui/InputRecorder.h"
-#include "engine/ui/Screen.h"
 #include "engine/ui/ScriptedInput.h"
 
 namespace {
@@ -148,7 +148,7 @@ int RunHeadless(const CommandLineOptions& o, const GameHooks& hooks) {
     const auto seconds = o.seconds ? o.seconds : std::optional<double>(kDefaultHeadlessSeconds);
     const float delta = static_cast<float>(kFrameDelta * o.speed);
     engine::Time::SetMaximumDeltaTime(std::max(delta, engine::Time::maximumDeltaTime()));
-    engine::Screen::SetSize(kPortraitWidth, kPortraitHeight);
+    engine::Screen::Set(kPortraitWidth, kPortraitHeight);
     if (Boot(o, hooks)) {
         StallWatch stall;
         while (!ReachedSeconds(seconds) && !RunOver()) {
@@ -217,10 +217,10 @@ int RunWindow(const CommandLineOptions& o, const GameHooks& hooks) {
             engine::Application::Fail(e.what());
         }
     }
-    engine::Screen::SetSize(window->width(), window->height());
+    engine::Screen::Set(window->width(), window->height());
     if (Boot(o, hooks)) {
         while (window->PollEvents() && !ReachedSeconds(o.seconds) && !RunOver()) {
-            engine::Screen::SetSize(window->width(), window->height());
+            engine::Screen::Set(window->width(), window->height());
             const auto start = Clock::now();
             const float delta = std::chrono::duration<float>(start - last).count();
             last = start;

@@ -19,6 +19,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiRenderer.h"
 
 namespace Kestrel {
 
@@ -72,8 +73,9 @@ UIManager::~UIManager() {
 }
 
 void UIManager::Init() {
-    // The event system starts listening to the pointer stream with the UI.
+    // The event system starts listening to the pointer stream with the UI, which draws from now.
     engine::EventSystem::Get();
+    engine::UiRenderer::Install();
     uiRoot = FindAnywhere("UIRoot");
     if (uiRoot || uiType != eUIType::CanvasUI) return;
     CreateCanvasRoot();

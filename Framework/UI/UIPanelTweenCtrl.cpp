@@ -1,7 +1,7 @@
 #include "Framework/UI/UIPanelTweenCtrl.h"
 
+#include "engine/render/Screen.h"
 #include "engine/tween/Tween.h"
-#include "engine/ui/Screen.h"
 
 namespace Kestrel {
 

@@ -3,6 +3,7 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <array>
 #include <glm/gtc/type_ptr.hpp>
 #include <stdexcept>
 
@@ -369,10 +370,12 @@ void GlRenderDevice::OnScreen(const ScreenDrawList& list) {
         screenVertices_.clear();
         for (std::size_t i = b.first; i < b.first + b.count; ++i) {
             const ScreenQuad& q = quads[i];
-            const glm::vec2 uv[4] = {{q.uv.x, q.uv.y},
-                                     {q.uv.x + q.uv.w, q.uv.y},
-                                     {q.uv.x + q.uv.w, q.uv.y + q.uv.h},
-                                     {q.uv.x, q.uv.y + q.uv.h}};
+            const std::array<glm::vec2, 4> uv =
+                q.hasCornerUvs ? q.cornerUvs
+                               : std::array<glm::vec2, 4>{
+                                     glm::vec2{q.uv.x, q.uv.y}, glm::vec2{q.uv.x + q.uv.w, q.uv.y},
+                                     glm::vec2{q.uv.x + q.uv.w, q.uv.y + q.uv.h},
+                                     glm::vec2{q.uv.x, q.uv.y + q.uv.h}};
             for (const int k : {0, 1, 2, 0, 2, 3}) {
                 const float v[8] = {q.corners[k].x, q.corners[k].y, uv[k].x,   uv[k].y,
                                     q.color.r,      q.color.g,      q.color.b, q.color.a};

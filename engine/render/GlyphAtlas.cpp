@@ -118,6 +118,10 @@ GlyphAtlas::Face& GlyphAtlas::FaceFor(char32_t c, bool bold) {
     return primary;
 }
 
+bool GlyphAtlas::HasGlyph(char32_t c, bool bold) {
+    return FT_Get_Char_Index(FaceFor(c, bold).face, c) != 0;
+}
+
 bool GlyphAtlas::Pack(int w, int h, int& x, int& y) {
     if (w + 2 > kSize || h + 2 > kSize) return false;
     if (shelfX_ + w + 1 > kSize) {
@@ -141,6 +145,7 @@ void GlyphAtlas::Reset() {
     shelfY_ = 1;
     shelfHeight_ = 0;
     dirty_ = true;
+    ++generation_;
 }
 
 const GlyphAtlas::Glyph& GlyphAtlas::GlyphFor(char32_t c, int px, bool bold) {

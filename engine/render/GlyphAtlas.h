@@ -49,6 +49,11 @@ public:
 
     // The atlas texture (white, coverage in alpha); its contents grow as glyphs are added.
     TextureHandle texture() const { return texture_; }
+    // True when a font has the character (others show as the main font's empty box).
+    bool HasGlyph(char32_t c, bool bold = false);
+    // Counts the times the atlas filled up and started again: glyph coordinates taken before
+    // are stale once it changes.
+    unsigned generation() const { return generation_; }
     // Hands glyphs added since the last call to the texture store (once per frame).
     void Flush();
 
@@ -78,6 +83,7 @@ private:
     int shelfX_ = 1, shelfY_ = 1, shelfHeight_ = 0;
     TextureHandle texture_;
     bool dirty_ = true;
+    unsigned generation_ = 0;
 };
 
 }  // namespace engine

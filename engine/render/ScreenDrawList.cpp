@@ -31,6 +31,14 @@ void ScreenDrawList::AddQuad(int sortingOrder, const std::array<glm::vec2, 4>& c
     quads_.push_back(q);
 }
 
+void ScreenDrawList::AddQuad(int sortingOrder, const std::array<glm::vec2, 4>& corners,
+                             TextureHandle texture, const glm::vec4& color,
+                             const std::array<glm::vec2, 4>& cornerUvs, const Rect& clip) {
+    AddQuad(sortingOrder, corners, texture, color, Rect{0, 0, 1, 1}, clip);
+    quads_.back().cornerUvs = cornerUvs;
+    quads_.back().hasCornerUvs = true;
+}
+
 void ScreenDrawList::AddText(int sortingOrder, const TextLayout& layout, const glm::vec2& origin,
                              const glm::vec4& color, float scale, const Rect& clip) {
     const TextureHandle atlas = GlyphAtlas::Get().texture();

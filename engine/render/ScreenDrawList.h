@@ -24,6 +24,10 @@ struct ScreenQuad {
     TextureHandle texture;               // none draws plain colour
     glm::vec4 color{1.0f};
     Rect clip;  // pixels; zero size draws unclipped
+    // Texture coordinates per corner (in the corners' order) instead of `uv`, for quads whose
+    // texture is not an axis-aligned rectangle (radial fills, clipped sprites).
+    std::array<glm::vec2, 4> cornerUvs{};
+    bool hasCornerUvs = false;
 };
 
 struct ScreenBatch {
@@ -40,6 +44,10 @@ public:
     // A quad of any shape (rotated images).
     void AddQuad(int sortingOrder, const std::array<glm::vec2, 4>& corners, TextureHandle texture,
                  const glm::vec4& color, const Rect& uv = {0, 0, 1, 1}, const Rect& clip = {});
+    // A quad with a texture coordinate at each corner.
+    void AddQuad(int sortingOrder, const std::array<glm::vec2, 4>& corners, TextureHandle texture,
+                 const glm::vec4& color, const std::array<glm::vec2, 4>& cornerUvs,
+                 const Rect& clip = {});
     // Every glyph of `layout` with its top-left corner at `origin`, scaled by `scale`.
     void AddText(int sortingOrder, const TextLayout& layout, const glm::vec2& origin,
                  const glm::vec4& color, float scale = 1.0f, const Rect& clip = {});

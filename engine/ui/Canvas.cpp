@@ -4,8 +4,8 @@
 
 #include "engine/content/ComponentRegistry.h"
 #include "engine/core/SceneObject.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/CanvasScaler.h"
-#include "engine/ui/Screen.h"
 
 namespace engine {
 

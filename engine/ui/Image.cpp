@@ -10,16 +10,9 @@ namespace engine {
 
 namespace {
 
+// Plain-colour images draw from the sprite atlas's white corner, so they batch with sprites.
 const Sprite& WhiteSprite() {
-    static const Sprite white = [] {
-        Sprite s;
-        s.name = "white";
-        s.texture = UiTexture::White();
-        s.pixelMin = {1, 1};
-        s.pixelSize = {2, 2};
-        return s;
-    }();
-    return white;
+    return *SpriteAtlas::Get("white");
 }
 
 // Where the ray from the centre of `r` at `angle` (radians, 0 = +x, counter-clockwise) leaves it.

@@ -1,6 +1,7 @@
 #include "engine/ui/RawImage.h"
 
 #include "engine/content/ComponentRegistry.h"
+#include "engine/render/TextureStore.h"
 #include "engine/ui/SpriteAtlas.h"
 
 namespace engine {
@@ -10,7 +11,7 @@ void RawImage::Populate(UiMesh& mesh) {
     if (!rt) return;
     const UiRect r = rt->rect();
     // uv v runs down the texture while y runs up the screen.
-    mesh.AddRect(texture ? texture : UiTexture::White(), r.min(), r.max(),
+    mesh.AddRect(texture ? texture : TextureStore::Get().White(), r.min(), r.max(),
                  {uvRect.x, uvRect.y + uvRect.w}, {uvRect.x + uvRect.z, uvRect.y}, color);
 }
 
@@ -22,8 +23,8 @@ void RawImage::RegisterContentType() {
                 const std::string name = f["texture"].get<std::string>();
                 if (name == "sprites") {
                     img.texture = SpriteAtlas::Default().texture();
-                } else if (const Sprite* s = SpriteAtlas::Get(name)) {
-                    img.texture = s->texture;
+                } else if (const TextureHandle t = TextureStore::Get().Find(name)) {
+                    img.texture = t;
                 } else {
                     throw std::runtime_error("no texture \"" + name + "\"");
                 }

@@ -2,8 +2,8 @@
 
 #include "engine/content/ComponentRegistry.h"
 #include "engine/core/SceneObject.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/Screen.h"
 #include "engine/ui/UiContent.h"
 
 namespace engine {

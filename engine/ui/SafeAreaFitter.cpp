@@ -1,8 +1,8 @@
 #include "engine/ui/SafeAreaFitter.h"
 
 #include "engine/content/ComponentRegistry.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Screen.h"
 
 namespace engine {
 

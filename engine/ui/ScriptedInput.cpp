@@ -13,8 +13,8 @@
 #include "engine/input/GroundProjection.h"
 #include "engine/input/Pointer.h"
 #include "engine/input/TouchCameraController.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Screen.h"
 
 namespace engine {
 

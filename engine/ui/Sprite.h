@@ -2,16 +2,16 @@
 #pragma once
 
 #include <glm/glm.hpp>
-#include <memory>
 #include <string>
 
-#include "engine/ui/UiTexture.h"
+#include "engine/render/RenderTypes.h"
 
 namespace engine {
 
 struct Sprite {
     std::string name;
-    std::shared_ptr<UiTexture> texture;
+    TextureHandle texture;
+    glm::vec2 textureSize{1.0f};
     // Pixels of the texture, origin top left.
     glm::vec2 pixelMin{0.0f}, pixelSize{0.0f};
     // Unstretched borders in pixels: left, bottom, right, top.
@@ -19,9 +19,8 @@ struct Sprite {
 
     // Texture coordinates (0..1, v down) of a point given in 0..1 of the sprite, y up.
     glm::vec2 Uv(const glm::vec2& unit) const {
-        const glm::vec2 size(float(texture->width()), float(texture->height()));
-        return {(pixelMin.x + unit.x * pixelSize.x) / size.x,
-                (pixelMin.y + (1.0f - unit.y) * pixelSize.y) / size.y};
+        return {(pixelMin.x + unit.x * pixelSize.x) / textureSize.x,
+                (pixelMin.y + (1.0f - unit.y) * pixelSize.y) / textureSize.y};
     }
 };
 

@@ -7,6 +7,7 @@
 
 #include "engine/content/ContentLoader.h"
 #include "engine/io/Paths.h"
+#include "engine/render/TextureStore.h"
 #include "engine/ui/UiContent.h"
 
 namespace engine {
@@ -111,9 +112,13 @@ struct Placed {
     std::vector<glm::vec4> pixels;
 };
 
-std::unique_ptr<SpriteAtlas>& DefaultAtlas() {
-    static std::unique_ptr<SpriteAtlas> atlas;
-    return atlas;
+struct DefaultState {
+    std::unique_ptr<SpriteAtlas> atlas;
+    unsigned generation = 0;  // of the texture store it was added to
+};
+DefaultState& DefaultAtlas() {
+    static DefaultState state;
+    return state;
 }
 
 }  // namespace
@@ -166,8 +171,11 @@ std::unique_ptr<SpriteAtlas> SpriteAtlas::Build(const json& recipes, const std::
     while (height < y + shelf + kGap) height *= 2;
 
     auto atlas = std::make_unique<SpriteAtlas>();
-    atlas->texture_ = std::make_shared<UiTexture>("sprites", kWidth, height);
-    auto& rgba = atlas->texture_->EditPixels();
+    TextureData data;
+    data.width = kWidth;
+    data.height = height;
+    data.rgba.assign(std::size_t(kWidth) * std::size_t(height) * 4, 0);
+    auto& rgba = data.rgba;
     // A white corner lets untextured graphics batch with sprites.
     for (int py = 0; py < 2; ++py) {
         for (int px = 0; px < 2; ++px) {
@@ -186,15 +194,20 @@ std::unique_ptr<SpriteAtlas> SpriteAtlas::Build(const json& recipes, const std::
         }
         Sprite s;
         s.name = p.name;
-        s.texture = atlas->texture_;
         s.pixelMin = {float(p.x), float(p.y)};
         s.pixelSize = {float(p.w), float(p.h)};
         s.border = p.border;
         atlas->sprites_[p.name] = s;
     }
+    atlas->texture_ = TextureStore::Get().Add(std::move(data), "ui_sprites");
+    for (auto& [name, sprite] : atlas->sprites_) {
+        sprite.texture = atlas->texture_;
+        sprite.textureSize = {float(kWidth), float(height)};
+    }
     Sprite white;
     white.name = "white";
     white.texture = atlas->texture_;
+    white.textureSize = {float(kWidth), float(height)};
     white.pixelMin = {0.5f, 0.5f};
     white.pixelSize = {1.0f, 1.0f};
     atlas->sprites_.try_emplace("white", white);
@@ -213,16 +226,18 @@ std::vector<std::string> SpriteAtlas::Names() const {
 }
 
 const SpriteAtlas& SpriteAtlas::Default() {
-    auto& atlas = DefaultAtlas();
-    if (!atlas) {
+    DefaultState& state = DefaultAtlas();
+    // A cleared texture store took the atlas's texture with it: draw it again.
+    if (!state.atlas || state.generation != TextureStore::Get().generation()) {
         const auto file = Paths::AssetsDir() / "UI" / "Sprites" / "sprites.json";
-        atlas = Build(ContentLoader::ReadJson(file), file.string());
+        state.atlas = Build(ContentLoader::ReadJson(file), file.string());
+        state.generation = TextureStore::Get().generation();
     }
-    return *atlas;
+    return *state.atlas;
 }
 
 void SpriteAtlas::ResetDefault() {
-    DefaultAtlas().reset();
+    DefaultAtlas() = {};
 }
 
 }  // namespace engine

@@ -1,5 +1,5 @@
 // The UI's sprites, drawn at load from shape recipes (assets/UI/Sprites/sprites.json) into one
-// texture, so that every image of a canvas can draw in one batch.
+// texture of the texture store ("ui_sprites"), so that the images of a canvas draw in one batch.
 //
 // A recipe: {"name", "size": [w, h], "border": [l, b, r, t], "shapes": [...]}; a shape is one of
 // {"circle": [cx, cy, r]}, {"ring": [cx, cy, r, width]}, {"rect": [x0, y0, x1, y1], "radius"},
@@ -27,7 +27,7 @@ public:
 
     // The sprite of that name, or null.
     const Sprite* Find(const std::string& name) const;
-    const std::shared_ptr<UiTexture>& texture() const { return texture_; }
+    TextureHandle texture() const { return texture_; }
     std::vector<std::string> Names() const;
 
     // The atlas of the packaged assets (UI/Sprites/sprites.json), built on first use. A sprite
@@ -37,7 +37,7 @@ public:
     static void ResetDefault();
 
 private:
-    std::shared_ptr<UiTexture> texture_;
+    TextureHandle texture_;
     std::map<std::string, Sprite> sprites_;
 };
 

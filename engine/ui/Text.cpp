@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <tuple>
 
 #include "engine/content/ComponentRegistry.h"
+#include "engine/render/GlyphAtlas.h"
 #include "engine/ui/UiContent.h"
-#include "engine/ui/UiFont.h"
+#include "engine/ui/Utf8.h"
 
 namespace engine {
 
@@ -43,11 +45,49 @@ bool IsCjk(char32_t c) {
            (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFF00 && c <= 0xFFEF);
 }
 
-}  // namespace
+// One character's advance and glyph at a size, from the atlas, kept for the layouts of a run.
+struct CharMetrics {
+    float advance = 0;
+    bool hasGlyph = false;  // something to draw
+    bool found = false;     // a font has the character
+    Rect rect, uv;          // from the top-left of the line box, y down
+    float ascent = 0, lineHeight = 0;
+};
 
-UiFont& Text::font() const {
-    return font_ ? *font_ : UiFont::Default(false);
+const CharMetrics& Metrics(char32_t c, int size, bool bold) {
+    static std::map<std::tuple<char32_t, int, bool>, CharMetrics> cache;
+    static unsigned generation = 0;
+    GlyphAtlas& atlas = GlyphAtlas::Get();
+    // A full atlas started again: the coordinates kept are stale.
+    if (generation != atlas.generation()) {
+        cache.clear();
+        generation = atlas.generation();
+    }
+    const auto key = std::make_tuple(c, size, bold);
+    if (auto it = cache.find(key); it != cache.end()) return it->second;
+    const std::string utf8 = EncodeUtf8(std::u32string(1, c));
+    CharMetrics m;
+    const TextLayout layout = atlas.Layout(utf8, size, bold);
+    m.advance = atlas.Measure(utf8, size, bold).x;
+    m.ascent = layout.ascent;
+    m.lineHeight = layout.lineHeight;
+    m.found = atlas.HasGlyph(c, bold);
+    if (!layout.glyphs.empty()) {
+        m.hasGlyph = true;
+        m.rect = layout.glyphs.front().rect;
+        m.uv = layout.glyphs.front().uv;
+    }
+    return cache.emplace(key, m).first->second;
 }
+
+float LineHeightAt(int size) {
+    return Metrics(U'A', size, false).lineHeight;
+}
+float AscentAt(int size) {
+    return Metrics(U'A', size, false).ascent;
+}
+
+}  // namespace
 
 std::vector<Text::Char> Text::Parse() const {
     const std::u32string s = DecodeUtf8(text_);
@@ -104,14 +144,12 @@ std::string Text::PlainText() const {
 }
 
 bool Text::LayoutAt(const std::vector<Char>& chars, int size, const UiRect& r) {
-    UiFont& regular = font();
-    UiFont& heavy = font_ ? *font_ : UiFont::Default(true);
     const auto sizeOf = [&](const Char& c) {
-        return c.size > 0 ? int(std::lround(float(c.size) * float(size) / float(fontSize))) : size;
+        return c.size > 0
+                   ? std::max(1, int(std::lround(float(c.size) * float(size) / float(fontSize))))
+                   : size;
     };
-    const auto advanceOf = [&](const Char& c) {
-        return (c.bold ? heavy : regular).Glyph(c.c, sizeOf(c)).advance;
-    };
+    const auto advanceOf = [&](const Char& c) { return Metrics(c.c, sizeOf(c), c.bold).advance; };
     struct Line {
         std::size_t begin, end;  // chars [begin, end), the break character excluded
         float width;
@@ -182,7 +220,7 @@ bool Text::LayoutAt(const std::vector<Char>& chars, int size, const UiRect& r) {
     float total = 0;
     std::vector<float> heights;
     for (const Line& l : lines) {
-        heights.push_back(regular.LineHeight(l.maxSize) * lineSpacing);
+        heights.push_back(LineHeightAt(l.maxSize) * lineSpacing);
         total += heights.back();
         layout_.width = std::max(layout_.width, l.width);
     }
@@ -198,8 +236,9 @@ bool Text::LayoutAt(const std::vector<Char>& chars, int size, const UiRect& r) {
     float y = top;
     for (std::size_t n = 0; n < lines.size(); ++n) {
         const Line& l = lines[n];
-        const float baseline = y - regular.Ascender(l.maxSize) *
-                                       (heights[n] / lineSpacing / regular.LineHeight(l.maxSize));
+        // The line box's top; glyph rectangles hang from it, y down.
+        const float lineTop = y - (heights[n] - LineHeightAt(l.maxSize)) * 0.5f;
+        const float baseline = lineTop - AscentAt(l.maxSize);
         y -= heights[n];
         // A line that does not fit whole below the rectangle is left out.
         if (truncate && y < r.y - 0.5f && n > 0) {
@@ -213,16 +252,20 @@ bool Text::LayoutAt(const std::vector<Char>& chars, int size, const UiRect& r) {
         for (std::size_t k = l.begin; k < l.end; ++k) {
             const Char& c = chars[k];
             const int s = sizeOf(c);
-            UiFont& f = c.bold ? heavy : regular;
-            const UiGlyph& g = f.Glyph(c.c, s);
-            if (!g.found && c.c != U' ' && c.c != U'\t') ++layout_.missingGlyphs;
-            placed_.push_back({c.c, {x, baseline}, s, c.bold, c.italic, c.color});
+            const CharMetrics& m = Metrics(c.c, s, c.bold);
+            if (!m.found && c.c != U'\t') ++layout_.missingGlyphs;
+            if (m.hasGlyph) {
+                // The glyph's box in its own line box (y down) moved onto this baseline (y up).
+                const float glyphTop = baseline + m.ascent - m.rect.y;
+                placed_.push_back({Rect{x + m.rect.x, glyphTop - m.rect.h, m.rect.w, m.rect.h},
+                                   m.uv, c.italic, c.color});
+            }
             visible.push_back(c.c);
-            x += g.advance;
+            x += m.advance;
         }
         layout_.lines.push_back(visible);
     }
-    layout_.lineCount = int(layout_.lines.size());
+    layout_.lineCount = int(lines.size());
     layout_.fits = fits;
     return fits;
 }
@@ -237,6 +280,7 @@ const Text::Layout& Text::UpdateLayout() {
     }
     key += std::to_string(int(alignment)) + (bold ? "b" : "") + (wrap ? "w" : "") +
            (truncate ? "t" : "") + (bestFit ? "f" : "") + (richText ? "r" : "");
+    key += '#' + std::to_string(GlyphAtlas::Get().generation());
     if (key == laidKey_) return layout_;
     laidKey_ = key;
     const std::vector<Char> chars = Parse();
@@ -244,32 +288,35 @@ const Text::Layout& Text::UpdateLayout() {
         LayoutAt(chars, fontSize, r);
         return layout_;
     }
-    // The largest size from maxSize down that fits; minSize when none does.
-    for (int size = std::max(maxSize, minSize); size >= minSize; --size) {
-        if (LayoutAt(chars, size, r) || size == minSize) break;
+    // The largest size from minSize to maxSize that fits (minSize when none does), by halving:
+    // every size tried puts its glyphs in the atlas.
+    int lo = minSize, hi = std::max(maxSize, minSize);
+    if (LayoutAt(chars, hi, r)) return layout_;
+    while (hi - lo > 1) {
+        const int mid = (lo + hi) / 2;
+        if (LayoutAt(chars, mid, r)) {
+            lo = mid;
+        } else {
+            hi = mid;
+        }
     }
+    LayoutAt(chars, lo, r);
     return layout_;
 }
 
 void Text::Populate(UiMesh& mesh) {
     UpdateLayout();
-    UiFont& regular = font();
-    UiFont& heavy = font_ ? *font_ : UiFont::Default(true);
+    const TextureHandle atlas = GlyphAtlas::Get().texture();
     for (const Placed& p : placed_) {
-        if (p.c == U' ' || p.c == U'\t') continue;
-        UiFont& f = p.bold ? heavy : regular;
-        const UiGlyph& g = f.Glyph(p.c, p.size);
-        if (g.size.x <= 0) continue;
-        const glm::vec2 topLeft = p.pen + glm::vec2(g.bearing.x, g.bearing.y);
-        const glm::vec2 min(topLeft.x, topLeft.y - g.size.y), max(topLeft.x + g.size.x, topLeft.y);
-        const float slant = p.italic ? g.size.y * 0.2f : 0.0f;
+        const glm::vec2 min(p.rect.x, p.rect.y), max(p.rect.x + p.rect.w, p.rect.y + p.rect.h);
+        const float slant = p.italic ? p.rect.h * 0.2f : 0.0f;
         const glm::vec2 corners[4] = {
             {min.x, min.y}, {min.x + slant, max.y}, {max.x + slant, max.y}, {max.x, min.y}};
-        const glm::vec2 uvs[4] = {{g.uvMin.x, g.uvMax.y},
-                                  {g.uvMin.x, g.uvMin.y},
-                                  {g.uvMax.x, g.uvMin.y},
-                                  {g.uvMax.x, g.uvMax.y}};
-        mesh.AddQuad(f.atlas(), corners, uvs, p.color);
+        const glm::vec2 uvs[4] = {{p.uv.x, p.uv.y + p.uv.h},
+                                  {p.uv.x, p.uv.y},
+                                  {p.uv.x + p.uv.w, p.uv.y},
+                                  {p.uv.x + p.uv.w, p.uv.y + p.uv.h}};
+        mesh.AddQuad(atlas, corners, uvs, p.color);
     }
 }
 

@@ -1,5 +1,5 @@
-// A text: UTF-8 drawn in a font and size with alignment, wrapping, best fit, line spacing and
-// rich-text tags (<color=#rrggbb>, <color=name>, <b>, <i>, <size=N>).
+// A text: UTF-8 drawn with the shared glyph atlas in a size with alignment, wrapping, best fit,
+// line spacing and rich-text tags (<color=#rrggbb>, <color=name>, <b>, <i>, <size=N>).
 //
 // Content type "Text": {"text", "fontSize", "bold", "color", "alignment" ("UpperLeft" ...
 // "MiddleCenter" ... "LowerRight"), "wrap" (true: wrap at the rectangle's width), "truncate"
@@ -10,11 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/RenderTypes.h"
 #include "engine/ui/Graphic.h"
 
 namespace engine {
-
-class UiFont;
 
 enum class TextAnchor {
     UpperLeft,
@@ -42,19 +41,16 @@ public:
 
     const std::string& text() const { return text_; }
     virtual void SetText(const std::string& text) { text_ = text; }
-    // Null: the default UI font (regular or bold by `bold`).
-    void SetFont(UiFont* font) { font_ = font; }
-    UiFont& font() const;
 
     // What the last layout found: the size used (best fit picks it), the lines, whether every
     // line fitted the rectangle, and the characters no face has.
     struct Layout {
         int sizeUsed = 0;
-        int lineCount = 0;
+        int lineCount = 0;  // every line, shown or truncated
         bool fits = true;
         float width = 0, height = 0;  // of the laid-out text
         int missingGlyphs = 0;
-        std::vector<std::u32string> lines;  // the visible characters of each line
+        std::vector<std::u32string> lines;  // the characters of each line shown
     };
     // Lays the text out in the current rectangle (done anyway when drawn).
     const Layout& UpdateLayout();
@@ -74,10 +70,8 @@ private:
         int size;  // 0: the base size
     };
     struct Placed {
-        char32_t c;
-        glm::vec2 pen;  // baseline start, local space
-        int size;
-        bool bold, italic;
+        Rect rect, uv;  // the glyph in local space (y up: rect.y is the bottom) and the atlas
+        bool italic;
         glm::vec4 color;
     };
     std::vector<Char> Parse() const;
@@ -85,7 +79,6 @@ private:
     bool LayoutAt(const std::vector<Char>& chars, int size, const UiRect& r);
 
     std::string text_;
-    UiFont* font_ = nullptr;
     Layout layout_;
     std::vector<Placed> placed_;
     std::string laidKey_;  // everything the last layout depended on

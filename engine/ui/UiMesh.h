@@ -1,30 +1,35 @@
-// The vertices a UI frame draws: textured, coloured triangles in screen pixels (origin bottom
-// left), in draw order, split into batches of one texture each. Quads are clipped on the CPU to
-// the current mask rectangle, so masks never break a batch.
+// The quads a UI frame draws, in UI world space (screen pixels, origin bottom left), grouped
+// into batches of one texture. A quad joins the latest batch of its texture unless a batch
+// drawn after that one overlaps it, so texts and images that do not cover each other share
+// draws while everything still draws in hierarchy order where it matters. Quads are clipped on
+// the CPU to the current mask rectangle, so masks never break a batch.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <glm/glm.hpp>
-#include <memory>
 #include <optional>
 #include <vector>
 
+#include "engine/render/RenderTypes.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/UiTexture.h"
 
 namespace engine {
 
-struct UiVertex {
-    glm::vec2 position;  // UI world space: screen pixels, origin bottom left
-    glm::vec2 uv;        // 0..1, v down
-    glm::vec4 color;     // straight alpha
+class ScreenDrawList;
+
+struct UiQuad {
+    TextureHandle texture;
+    // Lower left, upper left, upper right, lower right (a triangle repeats its last corner).
+    std::array<glm::vec2, 4> corners{};
+    std::array<glm::vec2, 4> uvs{};  // 0..1, v down
+    glm::vec4 color{1.0f};
 };
 
 struct UiBatch {
-    std::shared_ptr<UiTexture> texture;
-    std::uint32_t firstIndex = 0, indexCount = 0;
+    TextureHandle texture;
     int sortingOrder = 0;
-    // Bounds of what the batch covers, for merging quads that do not overlap what lies between.
+    std::vector<std::uint32_t> quads;  // indices into UiMesh::quads()
     glm::vec2 boundsMin{0.0f}, boundsMax{0.0f};
 };
 
@@ -38,38 +43,30 @@ public:
 
     // A quad in the graphic's local space: corners lower left, upper left, upper right, lower
     // right, with their texture coordinates.
-    void AddQuad(const std::shared_ptr<UiTexture>& texture, const glm::vec2 (&corners)[4],
-                 const glm::vec2 (&uvs)[4], const glm::vec4& color);
+    void AddQuad(TextureHandle texture, const glm::vec2 (&corners)[4], const glm::vec2 (&uvs)[4],
+                 const glm::vec4& color);
     // An axis-aligned quad from `min` to `max` with uv from `uvMin` (at min) to `uvMax`.
-    void AddRect(const std::shared_ptr<UiTexture>& texture, glm::vec2 min, glm::vec2 max,
-                 glm::vec2 uvMin, glm::vec2 uvMax, const glm::vec4& color);
-    // A triangle fan around `centre` (radial fills), local space.
-    void AddFan(const std::shared_ptr<UiTexture>& texture, const std::vector<glm::vec2>& points,
+    void AddRect(TextureHandle texture, glm::vec2 min, glm::vec2 max, glm::vec2 uvMin,
+                 glm::vec2 uvMax, const glm::vec4& color);
+    // A triangle fan around points[0] (radial fills), local space.
+    void AddFan(TextureHandle texture, const std::vector<glm::vec2>& points,
                 const std::vector<glm::vec2>& uvs, const glm::vec4& color);
 
-    const std::vector<UiVertex>& vertices() const { return vertices_; }
-    const std::vector<std::uint32_t>& indices() const { return indices_; }
+    const std::vector<UiQuad>& quads() const { return quads_; }
     const std::vector<UiBatch>& batches() const { return batches_; }
-    // Lays the batches' indices out one after the other; call before reading indices().
-    void Flatten();
-    std::size_t quadCount() const { return quads_; }
+
+    // Appends the batches to a screen list (pixels, y down), each batch's quads one after the
+    // other so that the list folds every batch into one draw.
+    void AppendTo(ScreenDrawList& list, float screenHeight) const;
 
 private:
-    void AppendTriangles(const std::shared_ptr<UiTexture>& texture,
-                         const std::vector<UiVertex>& verts,
-                         const std::vector<std::uint32_t>& local);
-    UiBatch& BatchFor(const std::shared_ptr<UiTexture>& texture, glm::vec2 min, glm::vec2 max);
+    void Append(const UiQuad& quad);
 
     glm::mat4 matrix_{1.0f};
     int sortingOrder_ = 0;
     std::optional<UiRect> clip_;
-    std::vector<UiVertex> vertices_;
-    std::vector<std::uint32_t> indices_;
+    std::vector<UiQuad> quads_;
     std::vector<UiBatch> batches_;
-    // Per batch, the indices of its triangles until Flatten lays them out in order.
-    std::vector<std::vector<std::uint32_t>> batchIndices_;
-    std::size_t quads_ = 0;
-    bool flattened_ = true;
 };
 
 }  // namespace engine

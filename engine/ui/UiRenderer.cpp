@@ -1,9 +1,22 @@
 #include "engine/ui/UiRenderer.h"
 
+#include "engine/render/SceneRenderer.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/UiTraversal.h"
 
 namespace engine {
+
+namespace {
+struct State {
+    UiMesh mesh;
+    bool installed = false;
+};
+State& S() {
+    static State s;
+    return s;
+}
+}  // namespace
 
 void UiRenderer::Build(UiMesh& mesh) {
     mesh.Clear();
@@ -16,7 +29,19 @@ void UiRenderer::Build(UiMesh& mesh) {
         v.graphic->Populate(mesh);
         v.graphic->color = original;
     });
-    mesh.Flatten();
+}
+
+void UiRenderer::Install() {
+    if (S().installed) return;
+    S().installed = true;
+    SceneRenderer::AddScreenSource([](ScreenDrawList& list) {
+        Build(S().mesh);
+        S().mesh.AppendTo(list, float(Screen::height()));
+    });
+}
+
+const UiMesh& UiRenderer::lastFrame() {
+    return S().mesh;
 }
 
 }  // namespace engine

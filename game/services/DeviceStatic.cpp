@@ -1,7 +1,7 @@
 #include "game/services/DeviceStatic.h"
 
 #include "engine/core/SceneObject.h"
-#include "engine/ui/Screen.h"
+#include "engine/render/Screen.h"
 
 const std::vector<std::string> DeviceStatic::normalDevices{
     "iphone1,1",  "iphone1,2",  "iphone2,1",  "iphone3,1",  "iphone3,3", "iphone4,1", "iphone5,1",

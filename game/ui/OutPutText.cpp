@@ -2,7 +2,7 @@
 
 #include "engine/content/ComponentRegistry.h"
 #include "engine/core/Time.h"
-#include "engine/ui/UiFont.h"
+#include "engine/ui/Utf8.h"
 
 void OutPutText::Awake() {
     // A text written in the template types itself out.

@@ -48,7 +48,7 @@ class LayoutTable : public UiTest,
 
 TEST_P(LayoutTable, AnchorsAndPivotsPlaceTheRectangle) {
     const auto& [c, screen] = GetParam();
-    Screen::SetSize(screen.x, screen.y);
+    Screen::Set(screen.x, screen.y);
     RectTransform* r = Rect(c.name, c.anchorMin, c.anchorMax, c.pivot, c.size, c.position);
     // Match width: canvas units are screen width / 720; the height follows the aspect.
     const float scale = float(screen.x) / 720.0f;
@@ -82,12 +82,12 @@ INSTANTIATE_TEST_SUITE_P(
     CaseName);
 
 TEST_F(UiTest, ResizeKeepsAnchoredPositionAndStretchMargins) {
-    Screen::SetSize(720, 1280);
+    Screen::Set(720, 1280);
     RectTransform* corner = Rect("Corner", {1, 1}, {1, 1}, {1, 1}, {100, 100}, {-10, -10});
     RectTransform* bar = Rect("Bar", {0, 0}, {1, 0}, {0.5f, 0}, {-20, 80}, {0, 5});
     RectTransform* child =
         Rect("Child", {0, 0}, {0, 0}, {0, 0}, {10, 10}, {3, 4}, &bar->sceneObject());
-    Screen::SetSize(1080, 2340);  // a taller phone: canvas 720 x 1560
+    Screen::Set(1080, 2340);  // a taller phone: canvas 720 x 1560
     RectTransform::LayoutTree(*root);
     EXPECT_EQ(corner->anchoredPosition(), glm::vec2(-10, -10));
     EXPECT_NEAR(RectTransform::WorldToScreen(corner->WorldCorners()[2]).x, 1080 - 15, 0.01f);
@@ -103,7 +103,7 @@ TEST_F(UiTest, MovingTheTransformMovesTheAnchoredPosition) {
     RectTransform* r = Rect("R", {0, 0}, {0, 0}, {0.5f, 0.5f}, {50, 50}, {100, 100});
     r->transform().localPosition.x += 25;  // as a tween would
     EXPECT_EQ(r->anchoredPosition(), glm::vec2(125, 100));
-    Screen::SetSize(900, 1600);
+    Screen::Set(900, 1600);
     RectTransform::LayoutTree(*root);
     EXPECT_EQ(r->anchoredPosition(), glm::vec2(125, 100));
 }

@@ -3,8 +3,10 @@
 // developer coin grant and the failures that stop the boot.
 #include <algorithm>
 
+#include "Framework/Asset/AssetManager.h"
 #include "Framework/Save/SaveManager.h"
 #include "Framework/Scene/SceneManager.h"
+#include "Framework/UI/UIManager.h"
 #include "engine/content/EngineContentTypes.h"
 #include "engine/input/Keyboard.h"
 #include "game/economy/EconomyState.h"
@@ -32,6 +34,21 @@ public:
     bool CanSkip() override { return false; }
     void Dispose() override {}
     int slot;
+    std::vector<std::pair<int, std::int64_t>>& inits;
+};
+
+// The UI manager in its table slot (8), recording its Init like the placeholders; it shows the
+// loading panel.
+class RecordingUIManager : public Kestrel::UIManager {
+public:
+    RecordingUIManager(Kestrel::AssetManager* assets,
+                       std::vector<std::pair<int, std::int64_t>>& inits)
+        : UIManager(assets, nullptr, Kestrel::eUIType::CanvasUI, Kestrel::eUIMatchType::Dock),
+          inits(inits) {}
+    void Init() override {
+        inits.emplace_back(8, engine::Time::frameCount());
+        UIManager::Init();
+    }
     std::vector<std::pair<int, std::int64_t>>& inits;
 };
 
@@ -66,7 +83,11 @@ protected:
         engine::RegisterEngineContentTypes();
         Mgr::createManagers = [this](Mgr& registry) {
             for (int slot = 1; slot <= 12; ++slot) {
-                if (slot == 9) {
+                if (slot == 8) {
+                    auto ui = std::make_unique<RecordingUIManager>(&assets, inits);
+                    Mgr::uiMgr = ui.get();
+                    registry.Add(std::move(ui));
+                } else if (slot == 9) {
                     auto scenes = std::make_unique<RecordingSceneManager>(inits);
                     Mgr::sceneMgr = scenes.get();
                     registry.Add(std::move(scenes));
@@ -96,6 +117,9 @@ protected:
 
     std::vector<std::pair<int, std::int64_t>> inits;
     std::vector<double> ticks;
+    std::vector<std::pair<int, std::int64_t>> unrecorded;
+    PlaceholderMgr readyLoads{0, unrecorded};
+    Kestrel::AssetManager assets{&readyLoads};
 };
 
 TEST_F(BootTest, RunsTheRoadFromS0ToPlayInS2) {
