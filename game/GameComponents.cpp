@@ -19,6 +19,7 @@
 #include "game/ui/UILocalizationCom.h"
 #include "game/ui/UIToggleCom.h"
 #include "game/ui/WidgetGalleryPanel.h"
+#include "game/ui/RedPointCom.h"
 
 void RegisterGameComponents() {
     using engine::ComponentRegistry;
@@ -39,4 +40,5 @@ void RegisterGameComponents() {
     ComponentRegistry::Register<WidgetGalleryPanelCom>("WidgetGalleryPanelCom");
     ComponentRegistry::Register<UIEventTriggerCom>("UIEventTriggerCom");
     ComponentRegistry::Register<IOSShapedScreenFitCom>("IOSShapedScreenFitCom");
+    RedPointCom::RegisterContentType();
 }

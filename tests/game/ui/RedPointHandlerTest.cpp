@@ -1,4 +1,7 @@
 // Badges along the path tree, their widgets and their survival across a restart.
+#include "engine/core/Engine.h"
+#include "engine/core/World.h"
+#include "game/ui/RedPointCom.h"
 #include "game/ui/RedPointHandler.h"
 #include "tests/Framework/Save/SaveStoreFixture.h"
 
@@ -92,4 +95,30 @@ TEST_F(RedPointHandlerTest, LookupsOfUnknownWidgetsAndEmptyPathsLogAndAnswerEmpt
     EXPECT_EQ(RedPointHandler::GetNode(""), nullptr);
     EXPECT_EQ(errors_, (std::vector<std::string>{"Not right path!", "No right path!",
                                                  "Cant find node at path:"}));
+}
+
+TEST_F(RedPointHandlerTest, TheWidgetShowsOneMarkerAndRegistersWhenItStarts) {
+    RedPointHandler::TriggerRed("Hud/Tasks", eRedPointType::New);
+    auto* host = engine::SceneObject::Create("badge");
+    auto* red = engine::SceneObject::Create("red");
+    auto* fresh = engine::SceneObject::Create("new");
+    auto* badge = host->AddComponent<RedPointCom>();
+    badge->path = "Hud/Tasks";
+    badge->redPointGo = red;
+    badge->newPointGo = fresh;
+    badge->SetRed(eRedPointType::None);
+    EXPECT_FALSE(red->activeSelf());
+    EXPECT_FALSE(fresh->activeSelf());
+    engine::Engine::Tick(0.02f);  // Start registers and replays the saved badge
+    EXPECT_EQ(badge->currentType, eRedPointType::New);
+    EXPECT_FALSE(red->activeSelf());
+    EXPECT_TRUE(fresh->activeSelf());
+    EXPECT_EQ(badge->parent, "Hud");
+    RedPointHandler::TriggerRed("Hud/Tasks", eRedPointType::Red);
+    EXPECT_TRUE(red->activeSelf());
+    EXPECT_FALSE(fresh->activeSelf());
+    engine::Destroy(host);
+    engine::Engine::Tick(0.02f);
+    EXPECT_FALSE(RedPointHandler::HasNode("Hud/Tasks"));
+    engine::World::Reset();
 }

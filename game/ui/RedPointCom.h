@@ -1,0 +1,41 @@
+// A badge widget: shows its "red" or its "new" marker object for the badge node at `path`.
+//
+// To place one, add to a template object {"type": "RedPointCom", "fields": {"path":
+// "Main/Upgrade/Area3", "redPointGo": "<object path of the red dot>", "newPointGo": "<object
+// path of the new marker>"}}; either marker may be left out. The widget registers itself when it
+// starts (set "registerOnStart": false to call Regist() yourself) and unregisters when
+// destroyed. Game code raises and clears badges with RedPointHandler::TriggerRed(path, type);
+// parents light up through the path ("Main/Upgrade" lights when "Main/Upgrade/Area3" does).
+#pragma once
+
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/core/SceneObject.h"
+#include "game/ui/IRedPointNodeReciever.h"
+
+class RedPointCom : public engine::Component, public IRedPointNodeReciever {
+public:
+    // Attaches the widget to its path (replaying the saved badges) and notes its parent path.
+    void Regist();
+    // Shows redPointGo exactly for Red and newPointGo exactly for New.
+    void SetRed(eRedPointType type) override;
+
+    std::string path;
+    std::string parent;
+    engine::Ref<engine::SceneObject> redPointGo;
+    engine::Ref<engine::SceneObject> newPointGo;
+    eRedPointType currentType = eRedPointType::None;
+    bool registerOnStart = true;
+
+    static void RegisterContentType();
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    bool registered_ = false;
+};
