@@ -10,16 +10,22 @@
 #include "game/scene/S1.h"
 #include "game/scene/S2.h"
 #include "game/scene/S3.h"
+#include "game/ui/AnimatedProgressbar.h"
+#include "game/ui/EventPermeate.h"
 #include "game/ui/GreyButtonCom.h"
 #include "game/ui/HDFontCom.h"
 #include "game/ui/IOSShapedScreenFitCom.h"
+#include "game/ui/JumpNumCom.h"
+#include "game/ui/MaskHoleImage.h"
 #include "game/ui/OutPutText.h"
+#include "game/ui/RedPointCom.h"
+#include "game/ui/RollNumCom.h"
 #include "game/ui/TabColorAreaCom.h"
 #include "game/ui/UIEventTriggerCom.h"
 #include "game/ui/UILocalizationCom.h"
+#include "game/ui/UIProgressBarCom.h"
 #include "game/ui/UIToggleCom.h"
 #include "game/ui/WidgetGalleryPanel.h"
-#include "game/ui/RedPointCom.h"
 
 void RegisterGameComponents() {
     using engine::ComponentRegistry;
@@ -41,4 +47,12 @@ void RegisterGameComponents() {
     ComponentRegistry::Register<UIEventTriggerCom>("UIEventTriggerCom");
     ComponentRegistry::Register<IOSShapedScreenFitCom>("IOSShapedScreenFitCom");
     RedPointCom::RegisterContentType();
+    RollNumCom::RegisterContentType();
+    JumpNumCom::RegisterContentType();
+    AnimatedProgressbar::RegisterContentType();
+    AnimatedProgressExample::RegisterContentType();
+    UIProgressBarCom::RegisterContentType();
+    UIProgressFillBarCom::RegisterContentType();
+    MaskHoleImage::RegisterContentType();
+    EventPermeate::RegisterContentType();
 }
