@@ -66,6 +66,9 @@ CommandLineOptions ParseCommandLine(const std::vector<std::string>& args) {
         } else if (flag == "--dev") {
             noValue();
             o.dev = true;
+        } else if (flag == "--tutorial") {
+            noValue();
+            o.tutorial = true;
         } else if (flag == "--help" || flag == "-h") {
             noValue();
             o.help = true;
@@ -117,11 +120,13 @@ std::string UsageText() {
            "  --data-dir DIR    keep the save in DIR (default $XDG_DATA_HOME/solemill)\n"
            "  --seed N          seed every random source, so a headless run repeats exactly\n"
            "  --screenshot F    write the last frame to the PNG file F\n"
-           "  --dev             developer aids (Space grants coins)\n"
            "  --lang CODE       play in that language: en de es fr it ja ko pt ru zh zh-HK\n"
            "                    (default: from LC_ALL, LC_MESSAGES or LANG)\n"
            "  --input FILE      play the timed actions of FILE (taps, holds, drags, keys)\n"
            "  --record FILE     write the window's input to FILE in the --input format\n"
            "  --gallery         open the widget gallery over the game\n"
+           "  --dev             developer aids (Space grants coins, P opens the plantation\n"
+           "                    panel, simulated ads)\n"
+           "  --tutorial        play the introduction tutorial once the world is shown\n"
            "  --help            show this text\n";
 }

@@ -19,6 +19,7 @@ struct CommandLineOptions {
     std::optional<std::string> inputFile;   // timed actions played through the pointer stream
     std::optional<std::string> recordFile;  // the window's input written in the same format
     bool gallery = false;                   // opens the widget gallery over the game
+    bool tutorial = false;                  // play the introduction once the world is shown
     bool help = false;
 };
 

@@ -22,6 +22,7 @@
 #include "game/state/DataStatic.h"
 #include "game/state/SaveSetup.h"
 #include "game/tasks/TaskModel.h"
+#include "game/tasks/TutorialMgr.h"
 #include "game/ui/WidgetGalleryPanel.h"
 #include "game/util/RandomUtils.h"
 
@@ -64,7 +65,8 @@ GameHooks MakeGameHooks(const CommandLineOptions& options) {
     GameHooks hooks;
     const bool dev = options.dev;
     const bool gallery = options.gallery;
-    hooks.boot = [counter, dev, gallery] {
+    const bool tutorial = options.tutorial;
+    hooks.boot = [counter, dev, gallery, tutorial] {
         EvtDispatcher::AddListener(
             Events::OnPassingSecond,
             engine::Bind(counter.get(), &PassingSecondCounter::OnPassingSecond));
@@ -80,6 +82,15 @@ GameHooks MakeGameHooks(const CommandLineOptions& options) {
             *id = engine::Engine::AddSystem(engine::FramePhase::EndOfFrame, [id] {
                 if (!Boot::IsInPlay() || !Mgr::uiMgr) return;
                 Mgr::uiMgr->Add<WidgetGalleryPanel>(true);
+                engine::Engine::RemoveSystem(*id);
+            });
+        }
+        if (tutorial) {
+            // The game itself never starts the introduction; this plays it once play begins.
+            auto id = std::make_shared<engine::Engine::SystemId>(0);
+            *id = engine::Engine::AddSystem(engine::FramePhase::EndOfFrame, [id] {
+                if (!Boot::IsInPlay() || !Mgr::uiMgr) return;
+                TutorialMgr::AddNewTutorial();
                 engine::Engine::RemoveSystem(*id);
             });
         }

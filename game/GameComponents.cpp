@@ -5,11 +5,13 @@
 #include "game/camera/CameraFollow.h"
 #include "game/camera/ShadowController.h"
 #include "game/floor/FloorComponents.h"
+#include "game/panels/ProductionAreaPanelCom.h"
 #include "game/scene/LoadingPanel.h"
 #include "game/scene/S0.h"
 #include "game/scene/S1.h"
 #include "game/scene/S2.h"
 #include "game/scene/S3.h"
+#include "game/tasks/TutorialPanelCom.h"
 #include "game/ui/AnimatedProgressbar.h"
 #include "game/ui/EventPermeate.h"
 #include "game/ui/GreyButtonCom.h"
@@ -55,4 +57,6 @@ void RegisterGameComponents() {
     UIProgressFillBarCom::RegisterContentType();
     MaskHoleImage::RegisterContentType();
     EventPermeate::RegisterContentType();
+    TutorialPanelCom::RegisterContentType();
+    ProductionAreaPanelCom::RegisterContentType();
 }

@@ -3,7 +3,7 @@
 
 namespace engine {
 
-enum class Key { Space, Escape, Return, Left, Right, Up, Down, Count };
+enum class Key { Space, Escape, Return, Left, Right, Up, Down, P, Count };
 
 class Keyboard {
 public:

@@ -36,6 +36,9 @@ bool ToKey(SDL_Keycode code, Key& key) {
         case SDLK_DOWN:
             key = Key::Down;
             return true;
+        case SDLK_p:
+            key = Key::P;
+            return true;
         default:
             return false;
     }

@@ -2,12 +2,15 @@
 #include "game/scene/BaseGameScene.h"
 
 #include "Framework/Buff/BuffMgr.h"
+#include "Framework/Core/Mgr.h"
 #include "Framework/Core/SupportBehavior.h"
 #include "Framework/Events/EvtDispatcher.h"
+#include "Framework/UI/UIManager.h"
 #include "engine/core/Time.h"
 #include "engine/input/Keyboard.h"
 #include "game/economy/WorldModel.h"
 #include "game/floor/BaseWorld.h"
+#include "game/panels/ProductionAreaPanel.h"
 #include "game/state/DataStatic.h"
 #include "game/state/OfflineTimeCounter.h"
 
@@ -35,6 +38,11 @@ void BaseGameScene::OnUpdate() {
     }
     if (developerMode && engine::Keyboard::GetKeyDown(engine::Key::Space)) {
         DataStatic::CurrentWorld().SetCoin(DEV_COIN_GRANT);
+    }
+    // The compact plantation panel, which the game itself never opens.
+    if (developerMode && engine::Keyboard::GetKeyDown(engine::Key::P) && Mgr::uiMgr) {
+        if (auto* panel = Mgr::uiMgr->Add<ProductionAreaPanel>())
+            panel->Init(&DataStatic::CurrentWorld());
     }
 }
 

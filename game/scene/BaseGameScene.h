@@ -9,7 +9,8 @@ public:
     // builds the task chain of the current world.
     virtual void Init();
     // Every frame: counts game time and raises OnPassingSecond at most once per frame for each
-    // second passed; in developer mode Space grants 1e22 coins to the current world.
+    // second passed; in developer mode Space grants 1e22 coins to the current world and P opens
+    // the plantation panel.
     virtual void OnUpdate();
 
     // Set by the app from --dev; off by default.
