@@ -21,6 +21,7 @@
 #include "game/ui/MaskHoleImage.h"
 #include "game/ui/OutPutText.h"
 #include "game/ui/RedPointCom.h"
+#include "game/ui/RedPointTestCom.h"
 #include "game/ui/RollNumCom.h"
 #include "game/ui/TabColorAreaCom.h"
 #include "game/ui/UIEventTriggerCom.h"
@@ -49,6 +50,7 @@ void RegisterGameComponents() {
     ComponentRegistry::Register<UIEventTriggerCom>("UIEventTriggerCom");
     ComponentRegistry::Register<IOSShapedScreenFitCom>("IOSShapedScreenFitCom");
     RedPointCom::RegisterContentType();
+    RedPointTestCom::RegisterContentType();
     RollNumCom::RegisterContentType();
     JumpNumCom::RegisterContentType();
     AnimatedProgressbar::RegisterContentType();

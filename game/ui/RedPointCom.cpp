@@ -30,21 +30,23 @@ void RedPointCom::OnDestroy() {
 }
 
 void RedPointCom::RegisterContentType() {
-    engine::ComponentRegistry::Register<RedPointCom>(
-        "RedPointCom", [](RedPointCom& com, const nlohmann::json& f, engine::ContentContext& ctx) {
-            com.path = f.value("path", std::string());
-            com.parent = f.value("parent", std::string());
-            com.registerOnStart = f.value("registerOnStart", true);
-            for (const auto& [key, target] : {std::pair{"redPointGo", &com.redPointGo},
-                                              std::pair{"newPointGo", &com.newPointGo}}) {
-                if (!f.contains(key)) continue;
-                engine::SceneObject* marker = ctx.Resolve(f.at(key).get<std::string>());
-                if (!marker) {
-                    throw std::runtime_error(ctx.source() + ": RedPointCom " + key + " \"" +
-                                             f.at(key).get<std::string>() + "\" is no object");
-                }
-                *target = marker;
-            }
-            com.SetRed(com.currentType);
-        });
+    RegisterAs<RedPointCom>("RedPointCom");
+}
+
+void RedPointCom::ReadFields(RedPointCom& com, const nlohmann::json& f,
+                             engine::ContentContext& ctx) {
+    com.path = f.value("path", std::string());
+    com.parent = f.value("parent", std::string());
+    com.registerOnStart = f.value("registerOnStart", true);
+    for (const auto& [key, target] :
+         {std::pair{"redPointGo", &com.redPointGo}, std::pair{"newPointGo", &com.newPointGo}}) {
+        if (!f.contains(key)) continue;
+        engine::SceneObject* marker = ctx.Resolve(f.at(key).get<std::string>());
+        if (!marker) {
+            throw std::runtime_error(ctx.source() + ": " + key + " \"" +
+                                     f.at(key).get<std::string>() + "\" is no object");
+        }
+        *target = marker;
+    }
+    com.SetRed(com.currentType);
 }

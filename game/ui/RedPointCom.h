@@ -10,6 +10,7 @@
 
 #include <string>
 
+#include "engine/content/ComponentRegistry.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
@@ -30,6 +31,9 @@ public:
     bool registerOnStart = true;
 
     static void RegisterContentType();
+    // Registers a widget type that reads the same fields.
+    template <class T>
+    static void RegisterAs(const std::string& typeName);
 
 protected:
     void Awake() override;
@@ -37,5 +41,14 @@ protected:
     void OnDestroy() override;
 
 private:
+    static void ReadFields(RedPointCom& com, const nlohmann::json& f, engine::ContentContext& ctx);
     bool registered_ = false;
 };
+
+template <class T>
+void RedPointCom::RegisterAs(const std::string& typeName) {
+    engine::ComponentRegistry::Register<T>(
+        typeName, [](T& com, const nlohmann::json& f, engine::ContentContext& ctx) {
+            ReadFields(com, f, ctx);
+        });
+}

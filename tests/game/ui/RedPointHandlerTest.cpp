@@ -1,8 +1,10 @@
 // Badges along the path tree, their widgets and their survival across a restart.
 #include "engine/core/Engine.h"
 #include "engine/core/World.h"
+#include "engine/ui/Button.h"
 #include "game/ui/RedPointCom.h"
 #include "game/ui/RedPointHandler.h"
+#include "game/ui/RedPointTestCom.h"
 #include "tests/Framework/Save/SaveStoreFixture.h"
 
 namespace {
@@ -120,5 +122,20 @@ TEST_F(RedPointHandlerTest, TheWidgetShowsOneMarkerAndRegistersWhenItStarts) {
     engine::Destroy(host);
     engine::Engine::Tick(0.02f);
     EXPECT_FALSE(RedPointHandler::HasNode("Hud/Tasks"));
+    engine::World::Reset();
+}
+
+TEST_F(RedPointHandlerTest, TheTestWidgetTogglesItsBadgeOnEachClick) {
+    auto* host = engine::SceneObject::Create("toggle");
+    auto* button = host->AddComponent<engine::Button>();
+    auto* badge = host->AddComponent<RedPointTestCom>();
+    badge->path = "Debug/Toggle";
+    engine::Engine::Tick(0.02f);
+    button->Press();
+    EXPECT_EQ(badge->currentType, eRedPointType::Red);
+    EXPECT_TRUE(RedPointHandler::IsNodeRed("Debug"));
+    button->Press();
+    EXPECT_EQ(badge->currentType, eRedPointType::None);
+    EXPECT_FALSE(RedPointHandler::IsNodeRed("Debug"));
     engine::World::Reset();
 }

@@ -1,0 +1,49 @@
+// --tutorial plays the introduction and P opens the plantation panel in a --dev run; neither
+// happens in a plain run.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "tests/support/TempDir.h"
+
+namespace {
+
+nlohmann::json Panels(const std::string& args) {
+    const std::string command =
+        std::string(SOLEMILL_GAME_BINARY) + " --headless " + args + " 2>/dev/null";
+    FILE* pipe = popen(command.c_str(), "r");
+    std::string out;
+    std::array<char, 4096> buffer{};
+    while (pipe && std::fgets(buffer.data(), buffer.size(), pipe)) out += buffer.data();
+    const int status = pipe ? pclose(pipe) : -1;
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << out;
+    const auto end = out.find_last_not_of('\n');
+    const auto start = out.rfind('\n', end);
+    const auto summary =
+        nlohmann::json::parse(out.substr(start == std::string::npos ? 0 : start + 1));
+    nlohmann::json names = nlohmann::json::array();
+    for (const auto& panel : summary["ui"]["panels"]) names.push_back(panel["name"]);
+    return names;
+}
+
+}  // namespace
+
+TEST(DeveloperFlags, TutorialAndPlantationPanelOpenOnlyWhenAskedFor) {
+    TempDir dir("devflags");
+    std::ofstream(dir / "input.txt") << "4.0 tap TutorialPanel/BGImg\n5.0 key P\n";
+    std::ofstream(dir / "keys.txt") << "5.0 key P\n";
+    const auto asked = Panels("--seconds 6 --tutorial --dev --data-dir " + (dir / "a").string() +
+                              " --input " + (dir / "input.txt").string());
+    EXPECT_NE(std::find(asked.begin(), asked.end(), "TutorialPanel"), asked.end()) << asked;
+    EXPECT_NE(std::find(asked.begin(), asked.end(), "ProductionAreaPanel"), asked.end()) << asked;
+
+    const auto plain = Panels("--seconds 6 --data-dir " + (dir / "b").string() + " --input " +
+                              (dir / "keys.txt").string());
+    EXPECT_EQ(std::find(plain.begin(), plain.end(), "TutorialPanel"), plain.end()) << plain;
+    EXPECT_EQ(std::find(plain.begin(), plain.end(), "ProductionAreaPanel"), plain.end()) << plain;
+}
