@@ -20,7 +20,8 @@ void RemoveFrom(std::vector<Cb>& list, const Cb& cb) {
 template <class Cb, class... Args>
 void RunAll(const std::vector<Cb>& list, const Args&... args) {
     for (std::size_t i = 0; i < list.size(); ++i) {
-        const Cb cb = list[i];
+        // A copy: the callback may remove itself from the list.
+        Cb cb = list[i];  // NOLINT(performance-unnecessary-copy-initialization)
         if (cb) cb(args...);
     }
 }

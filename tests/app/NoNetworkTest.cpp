@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
-#include <cstdlib>
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -18,7 +18,11 @@ int RunWatched(const std::string& command, const std::filesystem::path& logFile,
     const std::string env =
         "SOLEMILL_NETWATCH_LOG=" + logFile.string() +
         " ASAN_OPTIONS=verify_asan_link_order=0 LD_PRELOAD=" + SOLEMILL_NETWORK_WATCH + " ";
-    const int raw = std::system((env + command + " >/dev/null 2>&1").c_str());
+    FILE* pipe = popen((env + command + " 2>/dev/null").c_str(), "r");
+    char buffer[4096];
+    while (pipe && std::fgets(buffer, sizeof buffer, pipe)) {
+    }
+    const int raw = pipe ? pclose(pipe) : -1;
     std::ifstream in(logFile);
     std::stringstream text;
     text << in.rdbuf();
