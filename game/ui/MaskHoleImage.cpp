@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "engine/content/ComponentRegistry.h"
+#include "engine/render/TextureStore.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiMesh.h"
-#include "engine/ui/UiTexture.h"
 
 namespace {
 // Height of the strips that make the circle's edge, in pixels at most.
@@ -29,7 +29,7 @@ void MaskHoleImage::Populate(engine::UiMesh& mesh) {
     const engine::RectTransform* rt = rectTransform();
     if (!rt) return;
     const engine::UiRect r = rt->rect();
-    const auto white = engine::UiTexture::White();
+    const engine::TextureHandle white = engine::TextureStore::Get().White();
     const float radius = static_cast<float>(material.GetInt(kRadius));
     const glm::vec2 c(material.GetVector(kCenter));
     const glm::vec2 lo = r.min(), hi = r.max();

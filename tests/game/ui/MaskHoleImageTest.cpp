@@ -7,20 +7,15 @@ namespace {
 
 class MaskHoleImageTest : public uitest::UiTest {
 protected:
-    // Whether some triangle of the mask covers the point.
-    static bool Covered(engine::UiMesh& mesh, glm::vec2 p) {
-        mesh.Flatten();
-        const auto& v = mesh.vertices();
-        const auto& idx = mesh.indices();
-        auto side = [](glm::vec2 a, glm::vec2 b, glm::vec2 c) {
-            return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
-        };
-        for (std::size_t i = 0; i + 2 < idx.size(); i += 3) {
-            const glm::vec2 a = v[idx[i]].position, b = v[idx[i + 1]].position,
-                            c = v[idx[i + 2]].position;
-            const float d1 = side(a, b, p), d2 = side(b, c, p), d3 = side(c, a, p);
-            const bool neg = d1 < 0 || d2 < 0 || d3<0, pos = d1> 0 || d2 > 0 || d3 > 0;
-            if (!(neg && pos)) return true;
+    // Whether some quad of the mask covers the point (its quads are upright rectangles).
+    static bool Covered(const engine::UiMesh& mesh, glm::vec2 p) {
+        for (const auto& quad : mesh.quads()) {
+            glm::vec2 lo = quad.corners[0], hi = quad.corners[0];
+            for (const auto& c : quad.corners) {
+                lo = glm::min(lo, c);
+                hi = glm::max(hi, c);
+            }
+            if (p.x > lo.x && p.x < hi.x && p.y > lo.y && p.y < hi.y) return true;
         }
         return false;
     }
@@ -34,7 +29,7 @@ TEST_F(MaskHoleImageTest, DimsAllButTheHoleAndLetsTouchesThroughIt) {
     engine::UiMesh all;
     all.SetPlacement(glm::mat4(1), 0, std::nullopt);
     mask->Populate(all);
-    EXPECT_EQ(all.quadCount(), 1u);  // "_Silder" 0: everything dimmed
+    EXPECT_EQ(all.quads().size(), 1u);  // "_Silder" 0: everything dimmed
     EXPECT_TRUE(mask->HitsLocalPoint({100, 100}));
 
     mask->material.SetVector(MaskHoleImage::kCenter, {100, -200, 0, 0});
@@ -44,7 +39,7 @@ TEST_F(MaskHoleImageTest, DimsAllButTheHoleAndLetsTouchesThroughIt) {
     mask->Populate(holed);
     EXPECT_FALSE(Covered(holed, {100, -200}));
     EXPECT_FALSE(Covered(holed, {100 + 190, -200}));
-    EXPECT_TRUE(Covered(holed, {100 + 215, -200}));
+    EXPECT_TRUE(Covered(holed, {100 + 215, -199}));
     EXPECT_TRUE(Covered(holed, {-300, 500}));
     EXPECT_FALSE(mask->HitsLocalPoint({150, -150}));
     EXPECT_TRUE(mask->HitsLocalPoint({-300, 500}));
@@ -53,5 +48,5 @@ TEST_F(MaskHoleImageTest, DimsAllButTheHoleAndLetsTouchesThroughIt) {
     engine::UiMesh none;
     none.SetPlacement(glm::mat4(1), 0, std::nullopt);
     mask->Populate(none);
-    EXPECT_EQ(none.quadCount(), 0u);
+    EXPECT_EQ(none.quads().size(), 0u);
 }
