@@ -24,7 +24,7 @@ constexpr std::int64_t kScriptPointer = 1001;  // a finger of its own, apart fro
 
 const std::pair<const char*, Key> kKeys[] = {
     {"Space", Key::Space}, {"Escape", Key::Escape}, {"Return", Key::Return}, {"Left", Key::Left},
-    {"Right", Key::Right}, {"Up", Key::Up},         {"Down", Key::Down}};
+    {"Right", Key::Right}, {"Up", Key::Up},         {"Down", Key::Down},     {"P", Key::P}};
 
 float Number(std::istringstream& in, const std::string& what) {
     std::string word;
