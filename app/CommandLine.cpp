@@ -64,6 +64,12 @@ CommandLineOptions ParseCommandLine(const std::vector<std::string>& args) {
         } else if (flag == "--dev") {
             noValue();
             o.dev = true;
+        } else if (flag == "--autoplay") {
+            noValue();
+            o.autoplay = true;
+        } else if (flag == "--report") {
+            o.report = value();
+            if (o.report->empty()) throw UsageError("--report needs a folder");
         } else if (flag == "--help" || flag == "-h") {
             noValue();
             o.help = true;
@@ -83,6 +89,8 @@ CommandLineOptions ParseCommandLine(const std::vector<std::string>& args) {
             throw UsageError("unknown argument \"" + args[i] + "\"");
         }
     }
+    if (o.autoplay && !o.headless) throw UsageError("--autoplay needs --headless");
+    if (o.report && !o.autoplay) throw UsageError("--report needs --autoplay");
     return o;
 }
 
@@ -97,5 +105,7 @@ std::string UsageText() {
            "  --seed N          seed every random source, so a headless run repeats exactly\n"
            "  --screenshot F    write the last frame to the PNG file F\n"
            "  --dev             developer aids (Space grants coins)\n"
+           "  --autoplay        (headless) a policy plays: claims, unlocks, buys levels\n"
+           "  --report DIR      (autoplay) write minutes.csv, events.csv and chart.png to DIR\n"
            "  --help            show this text\n";
 }

@@ -15,6 +15,8 @@ struct CommandLineOptions {
     std::optional<std::uint64_t> seed;
     std::optional<std::string> screenshot;  // PNG written from the last frame
     bool dev = false;                       // developer aids (Space grants coins)
+    bool autoplay = false;                  // headless: a policy plays the game
+    std::optional<std::string> report;      // autoplay: progression report folder
     bool help = false;
 };
 

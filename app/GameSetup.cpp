@@ -5,7 +5,10 @@
 #include "Framework/AD/SimulatedADHandler.h"
 #include "Framework/Events/EvtDispatcher.h"
 #include "engine/content/EngineContentTypes.h"
+#include "engine/core/Application.h"
+#include "engine/core/Time.h"
 #include "engine/io/Paths.h"
+#include "game/autoplay/AutoplayRun.h"
 #include "game/economy/EconomyState.h"
 #include "game/economy/WorldModel.h"
 #include "game/floor/BaseWorld.h"
@@ -26,6 +29,16 @@ struct PassingSecondCounter {
     void OnPassingSecond(const EvtArgs&) { ++count; }
 };
 
+// Hands each game second in play to the autoplay run.
+struct AutoplayTicker {
+    std::unique_ptr<AutoplayRun> run;
+    void OnPassingSecond(const EvtArgs&) {
+        if (!run || !Boot::IsInPlay()) return;
+        run->OnSecond(engine::Time::time(), DataStatic::CurrentWorld(),
+                      DataStatic::GetTaskModel().get());
+    }
+};
+
 }  // namespace
 
 GameHooks MakeGameHooks(const CommandLineOptions& options) {
@@ -35,10 +48,21 @@ GameHooks MakeGameHooks(const CommandLineOptions& options) {
     auto counter = std::make_shared<PassingSecondCounter>();
     GameHooks hooks;
     const bool dev = options.dev;
-    hooks.boot = [counter, dev] {
+    // Set up at boot, so that a report folder that cannot be written fails the boot.
+    auto autoplay = std::make_shared<AutoplayTicker>();
+    std::optional<std::filesystem::path> reportDir;
+    if (options.report) reportDir = *options.report;
+    const bool autoplayOn = options.autoplay;
+    hooks.boot = [counter, dev, autoplay, autoplayOn, reportDir] {
         EvtDispatcher::AddListener(
             Events::OnPassingSecond,
             engine::Bind(counter.get(), &PassingSecondCounter::OnPassingSecond));
+        if (autoplayOn) {
+            autoplay->run = std::make_unique<AutoplayRun>(reportDir);
+            EvtDispatcher::AddListener(
+                Events::OnPassingSecond,
+                engine::Bind(autoplay.get(), &AutoplayTicker::OnPassingSecond));
+        }
         engine::RegisterEngineContentTypes();
         SaveSetup::Install();
         DataStatic::Install(std::make_shared<EconomyState>());
@@ -46,7 +70,13 @@ GameHooks MakeGameHooks(const CommandLineOptions& options) {
         // No ad network is reachable here: developer runs get the simulated adapter.
         if (dev) GameServices::UseSimulatedAds({});
     };
-    hooks.summarize = [counter](nlohmann::json& out) {
+    hooks.summarize = [counter, autoplay](nlohmann::json& out) {
+        if (autoplay->run) {
+            out["autoplay"] = autoplay->run->Summary();
+            const std::string problem =
+                autoplay->run->Finish(engine::Paths::AssetsDir() / "report" / "progress-chart.gp");
+            if (!problem.empty()) engine::Application::Fail(problem);
+        }
         out["world"] = Boot::WorldId();
         out["scene"] = Boot::CurrentSceneName();
         out["passing_seconds"] = counter->count;
