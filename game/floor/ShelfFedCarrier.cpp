@@ -32,5 +32,5 @@ engine::Routine ShelfFedCarrier::IWait() {
     // The pick-up is due at this same moment: it completes first, then the walk takes over.
     while (!m_Goods) co_await engine::NextFrame{};
     MoveTo(StopPosition(EndPoint),
-           [this] { Remove([this](engine::Transform* good) { PutDown(good); }); });
+           [this] { Remove([this](engine::Transform* carried) { PutDown(carried); }); });
 }
