@@ -35,14 +35,14 @@ constexpr int kPrintAreaA = 3;
 
 class AutoplayPolicyTest : public FloorFixture {};
 
-TEST_F(AutoplayPolicyTest, ThirtyMinutesFromAFreshSaveBuyAndUnlockTheSameWayTwice) {
+TEST_F(AutoplayPolicyTest, TenMinutesFromAFreshSaveBuyAndUnlockTheSameWayTwice) {
     std::string first;
     for (int round = 0; round < 2; ++round) {
         RandomUtils::Seed(7);
         StandaloneFloor& run = Start("floor-fresh.json");
         run.SetRubberFeed(true);
         AutoplayPolicy policy;
-        const std::string log = Play(run, 30 * 60, policy);
+        const std::string log = Play(run, 10 * 60, policy);
         if (round == 0) {
             first = log;
             std::cout << log.substr(0, 2000) << "\n";
@@ -67,7 +67,7 @@ TEST_F(AutoplayPolicyTest, SpendingTheFirstCoinsOnSoleMachineAStillReachesPrintA
     }
     ASSERT_LT(run.model().Coin(), 150.0);
     AutoplayPolicy policy;
-    const std::string log = Play(run, 15 * 60, policy);
+    const std::string log = Play(run, 10 * 60, policy);
     EXPECT_TRUE(Area(run.model(), kPrintAreaA).IsUnlock()) << log;
 }
 

@@ -47,7 +47,9 @@ TEST_P(BezierFlyComTest, WaitsThenLandsOnTheTargetOnce) {
     for (int i = 0; i < 5; ++i) engine::Engine::Tick(0.02f);
     EXPECT_EQ(arrivals, 1) << c.what;
     EXPECT_EQ(bool(ref), !c.autoDestroy) << c.what;
-    if (!c.autoDestroy) EXPECT_EQ(coin->GetComponent<BezierFlyCom>(), nullptr) << c.what;
+    if (!c.autoDestroy) {
+        EXPECT_EQ(coin->GetComponent<BezierFlyCom>(), nullptr) << c.what;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, BezierFlyComTest,
