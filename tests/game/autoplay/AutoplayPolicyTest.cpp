@@ -7,6 +7,7 @@
 
 #include "game/autoplay/AutoplayPolicy.h"
 #include "game/economy/WorldModel.h"
+#include "game/floor/FloorReport.h"
 #include "tests/game/floor/FloorFixture.h"
 
 namespace {
@@ -45,6 +46,8 @@ TEST_F(AutoplayPolicyTest, TenMinutesFromAFreshSaveBuyAndUnlockTheSameWayTwice) 
         const std::string log = Play(run, 10 * 60, policy);
         if (round == 0) {
             first = log;
+            std::cout << "coins " << run.model().Coin() << " floor "
+                      << FloorReport::ToJson(run.world()).dump() << "\n";
             std::cout << log.substr(0, 2000) << "\n";
             EXPECT_NE(log.find("salary_level"), std::string::npos);
             EXPECT_NE(log.find("time_level"), std::string::npos);
