@@ -82,6 +82,12 @@ CommandLineOptions ParseCommandLine(const std::vector<std::string>& args) {
         } else if (flag == "--tutorial") {
             noValue();
             o.tutorial = true;
+        } else if (flag == "--autoplay") {
+            noValue();
+            o.autoplay = true;
+        } else if (flag == "--report") {
+            o.report = value();
+            if (o.report->empty()) throw UsageError("--report needs a folder");
         } else if (flag == "--help" || flag == "-h") {
             noValue();
             o.help = true;
@@ -126,6 +132,8 @@ CommandLineOptions ParseCommandLine(const std::vector<std::string>& args) {
             throw UsageError("unknown argument \"" + args[i] + "\"");
         }
     }
+    if (o.autoplay && !o.headless) throw UsageError("--autoplay needs --headless");
+    if (o.report && !o.autoplay) throw UsageError("--report needs --autoplay");
     return o;
 }
 
@@ -149,5 +157,7 @@ std::string UsageText() {
            "  --tutorial        play the introduction tutorial once the world is shown\n"
            "  --start-date D    start the clock at D (\"yyyy-MM-dd HH:mm:ss\", local time); it\n"
            "                    then moves with game time, so dates repeat with the run\n"
+           "  --autoplay        (headless) a policy plays: claims, unlocks, buys levels\n"
+           "  --report DIR      (autoplay) write minutes.csv, events.csv and chart.png to DIR\n"
            "  --help            show this text\n";
 }

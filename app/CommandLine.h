@@ -21,6 +21,8 @@ struct CommandLineOptions {
     std::optional<std::string> recordFile;  // the window's input written in the same format
     bool gallery = false;                   // opens the widget gallery over the game
     bool tutorial = false;                  // play the introduction once the world is shown
+    bool autoplay = false;                  // headless: a policy plays the game
+    std::optional<std::string> report;      // autoplay: progression report folder
     bool help = false;
 };
 

@@ -8,11 +8,13 @@
 #include "Framework/Localization/LocalizationManager.h"
 #include "Framework/UI/UIManager.h"
 #include "engine/content/EngineContentTypes.h"
+#include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/io/Paths.h"
 #include "engine/ui/ScriptedInput.h"
 #include "engine/ui/UiRenderer.h"
+#include "game/autoplay/AutoplayRun.h"
 #include "game/data/Const.h"
 #include "game/economy/EconomyState.h"
 #include "game/economy/WorldModel.h"
@@ -55,6 +57,15 @@ nlohmann::json UiSummary() {
     ui["gallery_presses"] = WidgetGalleryPanel::presses();
     return ui;
 }
+// Hands each game second in play to the autoplay run.
+struct AutoplayTicker {
+    std::unique_ptr<AutoplayRun> run;
+    void OnPassingSecond(const EvtArgs&) {
+        if (!run || !Boot::IsInPlay()) return;
+        run->OnSecond(engine::Time::time(), DataStatic::CurrentWorld(),
+                      DataStatic::GetTaskModel().get());
+    }
+};
 
 }  // namespace
 
@@ -73,10 +84,21 @@ GameHooks MakeGameHooks(const CommandLineOptions& options) {
     const bool dev = options.dev;
     const bool gallery = options.gallery;
     const bool tutorial = options.tutorial;
-    hooks.boot = [counter, dev, gallery, tutorial] {
+    // Set up at boot, so that a report folder that cannot be written fails the boot.
+    auto autoplay = std::make_shared<AutoplayTicker>();
+    std::optional<std::filesystem::path> reportDir;
+    if (options.report) reportDir = *options.report;
+    const bool autoplayOn = options.autoplay;
+    hooks.boot = [counter, dev, gallery, tutorial, autoplay, autoplayOn, reportDir] {
         EvtDispatcher::AddListener(
             Events::OnPassingSecond,
             engine::Bind(counter.get(), &PassingSecondCounter::OnPassingSecond));
+        if (autoplayOn) {
+            autoplay->run = std::make_unique<AutoplayRun>(reportDir);
+            EvtDispatcher::AddListener(
+                Events::OnPassingSecond,
+                engine::Bind(autoplay.get(), &AutoplayTicker::OnPassingSecond));
+        }
         engine::RegisterEngineContentTypes();
         Const::CheckSettings();
         SaveSetup::Install();
@@ -104,7 +126,13 @@ GameHooks MakeGameHooks(const CommandLineOptions& options) {
             });
         }
     };
-    hooks.summarize = [counter](nlohmann::json& out) {
+    hooks.summarize = [counter, autoplay](nlohmann::json& out) {
+        if (autoplay->run) {
+            out["autoplay"] = autoplay->run->Summary();
+            const std::string problem =
+                autoplay->run->Finish(engine::Paths::AssetsDir() / "report" / "progress-chart.gp");
+            if (!problem.empty()) engine::Application::Fail(problem);
+        }
         out["world"] = Boot::WorldId();
         out["scene"] = Boot::CurrentSceneName();
         out["passing_seconds"] = counter->count;

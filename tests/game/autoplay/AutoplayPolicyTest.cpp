@@ -1,0 +1,77 @@
+// The autoplay policy on the real floor from a fresh world-2 record, rubber fed to the sole
+// machines: it buys and unlocks, repeats itself under one seed, and a player who first spends
+// every coin on the first machine is not stranded before Print Area A.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "game/autoplay/AutoplayPolicy.h"
+#include "game/economy/WorldModel.h"
+#include "game/floor/FloorReport.h"
+#include "tests/game/floor/FloorFixture.h"
+
+namespace {
+
+using floor_test::FloorFixture;
+
+// Every action as one line with its game second, so two runs compare as text.
+std::string Play(StandaloneFloor& run, int seconds, AutoplayPolicy& policy) {
+    std::ostringstream log;
+    for (int s = 1; s <= seconds; ++s) {
+        run.Run(1.0);
+        for (const AutoplayAction& a : policy.Step(run.model(), nullptr)) {
+            log << s << ' ' << a.kind << ' ' << a.target << ' ' << a.price << '\n';
+        }
+    }
+    return log.str();
+}
+
+BaseAreaModel& Area(WorldModel& world, int id) {
+    BaseAreaModel* area = world.GetAreaModel(id);
+    EXPECT_NE(area, nullptr) << "area " << id;
+    return *area;
+}
+
+constexpr int kPrintAreaA = 3;
+
+class AutoplayPolicyTest : public FloorFixture {};
+
+TEST_F(AutoplayPolicyTest, TenMinutesFromAFreshSaveBuyAndUnlockTheSameWayTwice) {
+    std::string first;
+    for (int round = 0; round < 2; ++round) {
+        RandomUtils::Seed(7);
+        StandaloneFloor& run = Start("floor-fresh.json");
+        run.SetRubberFeed(true);
+        AutoplayPolicy policy;
+        const std::string log = Play(run, 10 * 60, policy);
+        if (round == 0) {
+            first = log;
+            std::cout << "coins " << run.model().Coin() << " floor "
+                      << FloorReport::ToJson(run.world()).dump() << "\n";
+            std::cout << log.substr(0, 2000) << "\n";
+            EXPECT_NE(log.find("salary_level"), std::string::npos);
+            EXPECT_NE(log.find("time_level"), std::string::npos);
+            EXPECT_TRUE(Area(run.model(), kPrintAreaA).IsUnlock());
+            EXPECT_GE(run.model().Coin(), 0.0);
+        } else {
+            EXPECT_EQ(log, first);
+        }
+        EXPECT_TRUE(errors.empty()) << errors.front();
+    }
+}
+
+TEST_F(AutoplayPolicyTest, SpendingTheFirstCoinsOnSoleMachineAStillReachesPrintAreaA) {
+    StandaloneFloor& run = Start("floor-fresh.json");
+    run.SetRubberFeed(true);
+    BaseAreaModel& soleA = Area(run.model(), 1);
+    // The careless start: every coin into the first machine's levels.
+    while (soleA.PurchaseSalaryLV(PurchaseStep::Buy).done ||
+           soleA.PurchaseTimeLV(PurchaseStep::Buy).done) {
+    }
+    ASSERT_LT(run.model().Coin(), 150.0);
+    AutoplayPolicy policy;
+    const std::string log = Play(run, 10 * 60, policy);
+    EXPECT_TRUE(Area(run.model(), kPrintAreaA).IsUnlock()) << log;
+}
+
+}  // namespace
