@@ -7,8 +7,6 @@
 #include "Framework/Localization/SystemLanguage.h"
 #include "game/util/TimeUtils.h"
 
-#include "Framework/Localization/SystemLanguage.h"
-
 namespace {
 
 double ParsePositive(const std::string& flag, const std::string& text) {

@@ -14,7 +14,8 @@
 //   T hold-screen X Y SECONDS       the same at a screen point
 //   T drag X0 Y0 X1 Y1 SECONDS      press at (X0, Y0), move in a straight line to (X1, Y1) over
 //                                   SECONDS real seconds, release
-//   T key NAME                      press and release a key: Space Escape Return Left Right Up Down P
+//   T key NAME                      press and release a key: Space Escape Return Left Right Up Down
+//   P
 // A tap presses in one frame and releases in the next.
 #pragma once
 

@@ -139,8 +139,8 @@ void SetUpNavigation(NavSection& nav, Lcg& random, bool avoidOthers, int walkers
     level->SetActive(false);
     AddBox(level, "Floor", {0, -0.5f, 0}, {40, 1, 40}, "Ground");
     for (int i = 0; i < 12; ++i) {
-        AddBox(level, "Machine", {-15.0f + 10.0f * (i % 4), 1, -10.0f + 10.0f * float(i / 4)}, {3, 2, 2},
-               "Default");
+        AddBox(level, "Machine", {-15.0f + 10.0f * (i % 4), 1, -10.0f + 10.0f * float(i / 4)},
+               {3, 2, 2}, "Default");
     }
     level->AddComponent<engine::NavMeshSurface>();
     level->SetActive(true);
