@@ -1,5 +1,6 @@
 #include "game/autoplay/ProgressReport.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <stdexcept>
 
@@ -62,8 +63,7 @@ void ProgressReport::AddMinute(double gameSeconds, const WorldModel& world) {
         lastCoins_ < 0 ? 0 : coins - lastCoins_ + spentThisMinute_ - claimedThisMinute_;
     lastCoins_ = coins;
     spentThisMinute_ = claimedThisMinute_ = 0;
-    minutes_ << static_cast<long>(gameSeconds / 60.0 + 0.5) << ',' << coins << ','
-             << std::max(income, 0.0);
+    minutes_ << std::lround(gameSeconds / 60.0) << ',' << coins << ',' << std::max(income, 0.0);
     for (const auto& area : world.Areas) {
         minutes_ << ',' << area->CurrentSalaryLV() << ',' << area->CurrentTimeLV() << ','
                  << area->Rank();

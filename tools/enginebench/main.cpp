@@ -139,7 +139,9 @@ void SetUpNavigation(NavSection& nav, Lcg& random, bool avoidOthers, int walkers
     level->SetActive(false);
     AddBox(level, "Floor", {0, -0.5f, 0}, {40, 1, 40}, "Ground");
     for (int i = 0; i < 12; ++i) {
-        AddBox(level, "Machine", {-15.0f + 10.0f * (i % 4), 1, -10.0f + 10.0f * float(i / 4)},
+        const int row = i / 4;
+        const int column = i % 4;
+        AddBox(level, "Machine", {-15.0f + 10.0f * float(column), 1, -10.0f + 10.0f * float(row)},
                {3, 2, 2}, "Default");
     }
     level->AddComponent<engine::NavMeshSurface>();
