@@ -6,6 +6,7 @@
 #include "game/camera/ShadowController.h"
 #include "game/floor/ChainActorTypes.h"
 #include "game/floor/FloorComponents.h"
+#include "game/orders/OrderPanelCom.h"
 #include "game/panels/ProductionAreaPanelCom.h"
 #include "game/scene/LoadingPanel.h"
 #include "game/scene/S0.h"
@@ -62,5 +63,6 @@ void RegisterGameComponents() {
     EventPermeate::RegisterContentType();
     TutorialPanelCom::RegisterContentType();
     ProductionAreaPanelCom::RegisterContentType();
+    OrderPanelCom::RegisterContentType();
     RegisterChainActorTypes();
 }

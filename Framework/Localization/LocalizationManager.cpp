@@ -30,7 +30,8 @@ std::map<std::string, std::string> ParseLanguageTable(const std::string& text,
         ++lineNumber;
         start = end + 1;
         if (lineNumber == 1 && line.rfind("\xEF\xBB\xBF", 0) == 0) line.erase(0, 3);
-        if (line.empty()) {
+        // Blank lines and "#" comment lines (block headings) carry no text.
+        if (line.empty() || line.front() == '#') {
             if (end == text.size()) break;
             continue;
         }
