@@ -30,11 +30,12 @@ std::map<std::string, std::string> ParseLanguageTable(const std::string& text,
         ++lineNumber;
         start = end + 1;
         if (lineNumber == 1 && line.rfind("\xEF\xBB\xBF", 0) == 0) line.erase(0, 3);
-        // Blank lines and "#" comment lines (block headings) carry no text.
-        if (line.empty() || line.front() == '#') {
+        if (line.empty()) {
             if (end == text.size()) break;
             continue;
         }
+        // A comment line heads a block of keys.
+        if (line[0] == '#') continue;
         line = std::regex_replace(line, marker, "");
         const std::size_t eq = line.find('=');
         if (eq == std::string::npos) {

@@ -1,12 +1,9 @@
 #include "game/orders/OrderPanel.h"
 
-#include "Framework/Audio/AudioManager.h"
 #include "Framework/Buff/BuffMgr.h"
 #include "Framework/Core/Mgr.h"
 #include "Framework/Core/SupportBehavior.h"
 #include "Framework/Events/EvtDispatcher.h"
-#include "Framework/Localization/LocalizationManager.h"
-#include "Framework/UI/TipPanel.h"
 #include "Framework/UI/UIManager.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
@@ -22,25 +19,15 @@
 #include "game/orders/OrderModel.h"
 #include "game/orders/OrderPanelCom.h"
 #include "game/orders/OrderTime.h"
+#include "game/panels/MainPanel.h"
 #include "game/state/DataStatic.h"
-#include "game/ui/UIEventTriggerCom.h"
+#include "game/ui/GreyButtonCom.h"
+#include "game/ui/UISound.h"
+#include "game/ui/UITip.h"
 #include "game/util/ToolManager.h"
 
 namespace {
 enum CommandSlot { kAccept, kReject, kCancel, kClaim };
-
-// Sounds of the panel's buttons: a click for browsing, a thump for a decision, coins for a claim.
-constexpr const char* kTapSound = "tap";
-constexpr const char* kPressSound = "press";
-constexpr const char* kRewardSound = "coin";
-
-void PlayUiSound(const char* name) {
-    if (Mgr::audioMgr) Mgr::audioMgr->PlaySound(name, 1, true);
-}
-
-std::string Localised(const std::string& key) {
-    return Mgr::localizationMgr ? Mgr::localizationMgr->GetStr(key) : key;
-}
 
 const glm::vec4 kSelectedCardColor{1.0f, 0.85f, 0.35f, 1.0f};
 const glm::vec4 kCardColor{1.0f, 1.0f, 1.0f, 1.0f};
@@ -69,7 +56,7 @@ void OrderPanel::RefreshOrderTime(const std::string& time) {
 }
 
 void OrderPanel::CloseBtnCB() {
-    PlayUiSound(kTapSound);
+    PlayUISound(UISound::Tap);
     if (Mgr::uiMgr) Mgr::uiMgr->Close<OrderPanel>(true, false);
 }
 
@@ -166,12 +153,12 @@ void OrderPanel::OnToggleValueChange(engine::SceneObject& card, bool isSelect, i
 }
 
 void OrderPanel::LeftBtnCB() {
-    PlayUiSound(kTapSound);
+    PlayUISound(UISound::Tap);
     Select((SelectIndex + 2) % OrderPanelCom::kCards);
 }
 
 void OrderPanel::RightBtnCB() {
-    PlayUiSound(kTapSound);
+    PlayUISound(UISound::Tap);
     Select((SelectIndex + 1) % OrderPanelCom::kCards);
 }
 
@@ -207,7 +194,7 @@ void OrderPanel::SetInfo(int index) {
     const auto line = std::find(lines.begin(), lines.end(), order->OrderText);
     m_panel->InfoTxt->SetText(
         line == lines.end() ? order->OrderText
-                            : Localised("OrderLine" + std::to_string(line - lines.begin() + 1)));
+                            : Localized("OrderLine" + std::to_string(line - lines.begin() + 1)));
     ToolManager::SetAllChildActiveState(m_panel->NeedIconsTra, false,
                                         {order->ResourcesType == ResourcesType::WhiteBox ? 0 : 1});
     RefreshState(order->OrderState);
@@ -250,15 +237,14 @@ bool OrderPanel::Run(Command& command) {
 }
 
 void OrderPanel::TipRefusal(const OrderAnswer& answer) {
-    PlayUiSound(kTapSound);
+    PlayUISound(UISound::Tap);
     const std::string_view key = OrderRefusalKey(answer.refusal);
-    if (key.empty() || !Mgr::uiMgr) return;
-    if (auto* tip = Mgr::uiMgr->Add<Kestrel::TipPanel>(true)) tip->SetInfo(Localised(std::string(key)));
+    if (!key.empty()) ShowTip(Localized(std::string(key)));
 }
 
 void OrderPanel::RejectionBtnCB() {
     if (!Run(commands_[kReject])) return;
-    PlayUiSound(kPressSound);
+    PlayUISound(UISound::Tap);
     if (m_Model->IsSleep()) {
         ShowCooling();
         return;
@@ -268,13 +254,13 @@ void OrderPanel::RejectionBtnCB() {
 
 void OrderPanel::AcceptBtnCB() {
     if (!Run(commands_[kAccept])) return;
-    PlayUiSound(kPressSound);
+    PlayUISound(UISound::Tap);
     InitOrders();
 }
 
 void OrderPanel::NextRejectionBtnCB() {
     if (!Run(commands_[kCancel])) return;
-    PlayUiSound(kPressSound);
+    PlayUISound(UISound::Tap);
     ShowCooling();
 }
 
@@ -286,9 +272,8 @@ void OrderPanel::CompletionBtnCB() {
     }
     const double reward = static_cast<double>(m_Model->GetOrderItem()->RewardCoinNum);
     const glm::vec3 from = m_panel->CompletionBtn->sceneObject().transform().position();
-    DataStatic::CurrentWorld().SetCoin(reward);  // PENDING-HUD-MERGE
-    (void)from;
-    PlayUiSound(kRewardSound);
+    // The coins fly to the HUD's counter and are credited when they land.
+    MainPanel::FlyCoinsOrCredit(from, reward);
     m_Model->PurchaseClaim(PurchaseStep::Buy);
     RefreshOrder();
 }
@@ -315,7 +300,7 @@ void OrderPanel::InitEvent() {
         engine::Toggle* toggle = m_panel->CardToggles[static_cast<std::size_t>(i)];
         toggle->onValueChanged.AddListener([this, i](bool isOn) {
             if (!isOn) return;
-            PlayUiSound(kTapSound);
+            PlayUISound(UISound::Tap);
             Select(i);
         });
     }
@@ -339,17 +324,16 @@ void OrderPanel::InitEvent() {
                           [model](PurchaseStep step) { return model->PurchaseCancel(step); }};
     commands_[kClaim] = {m_panel->CompletionBtn,
                          [model](PurchaseStep step) { return model->PurchaseClaim(step); }};
-    // A grey button still hears the tap, to say why it cannot be used.
+    // A grey button still hears the tap, to say why it cannot be used. A tap that carried the
+    // command out may grey its button on the way (its view is hidden then): no tip for that.
     for (Command& command : commands_) {
-        engine::SceneObject& object = command.button->sceneObject();
-        auto* trigger = object.GetComponent<UIEventTriggerCom>();
-        if (!trigger) trigger = object.AddComponent<UIEventTriggerCom>();
-        trigger->onPointerDown = [&command] {
-            command.greyAtPress = !command.button->interactable();
-        };
-        trigger->onPointerClick = [this, &command] {
-            if (command.greyAtPress) TipRefusal(command.answer(PurchaseStep::Ask));
-        };
+        auto* grey = command.button->sceneObject().GetComponent<GreyButtonCom>();
+        if (!grey) grey = command.button->sceneObject().AddComponent<GreyButtonCom>();
+        grey->onGreyClick.AddListener([this, &command] {
+            if (command.button->sceneObject().activeInHierarchy()) {
+                TipRefusal(command.answer(PurchaseStep::Ask));
+            }
+        });
     }
     GreyButtons();
 
@@ -379,9 +363,8 @@ void OrderPanel::Close() {
         m_panel->CompletionBtn->onClick.RemoveListener(
             engine::Bind(this, &OrderPanel::CompletionBtnCB));
         for (Command& command : commands_) {
-            if (auto* trigger = command.button->sceneObject().GetComponent<UIEventTriggerCom>()) {
-                trigger->onPointerDown = nullptr;
-                trigger->onPointerClick = nullptr;
+            if (auto* grey = command.button->sceneObject().GetComponent<GreyButtonCom>()) {
+                grey->onGreyClick.RemoveAllListeners();
             }
         }
         EvtDispatcher::RemoveListener(Events::OnOrderSleepFinish,

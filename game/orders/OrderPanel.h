@@ -81,7 +81,6 @@ private:
     struct Command {
         engine::Button* button = nullptr;
         std::function<OrderAnswer(PurchaseStep)> answer;
-        bool greyAtPress = false;
     };
 
     void ShowOnlyRootViews(const std::vector<std::string>& names);

@@ -295,6 +295,7 @@ TEST_F(OrderPanelTest, ACommandTheModelRefusesGreysItsButtonAndATapTipsTheReason
     EXPECT_EQ(TipText(), "OrderTipBusy");
     EXPECT_EQ(orders().GetOrderItem()->ImageIndex, (*orders().orderList)[0].ImageIndex);
     ui.Close<Kestrel::TipPanel>(true, false);
+    engine::Engine::Tick(0.016f);  // the closed tip leaves at the end of the frame
 
     panel.RefreshState(OrderState::Default);
     EXPECT_FALSE(view().AcceptBtn->interactable());
