@@ -31,6 +31,7 @@ enum CommandSlot { kAccept, kReject, kCancel, kClaim };
 
 const glm::vec4 kSelectedCardColor{1.0f, 0.85f, 0.35f, 1.0f};
 const glm::vec4 kCardColor{1.0f, 1.0f, 1.0f, 1.0f};
+const glm::vec4 kRejectedCardColor{0.6f, 0.6f, 0.6f, 1.0f};
 }  // namespace
 
 void OrderPanel::Init() {
@@ -127,6 +128,24 @@ void OrderPanel::Select(int index) {
         toggle->SetIsOn(a == index, false);
         OnToggleValueChange(toggle->sceneObject(), a == index, index);
     }
+    PaintCards();
+}
+
+void OrderPanel::PaintCards() {
+    for (int a = 0; a < OrderPanelCom::kCards; ++a) {
+        auto* image = m_panel->CardToggles[static_cast<std::size_t>(a)]
+                          ->sceneObject()
+                          .GetComponent<engine::Image>();
+        if (!image) continue;
+        const OrderItem* order = OrderAt(a);
+        if (a == SelectIndex) {
+            image->color = kSelectedCardColor;
+        } else if (order && order->OrderState == OrderState::Rejection) {
+            image->color = kRejectedCardColor;
+        } else {
+            image->color = kCardColor;
+        }
+    }
 }
 
 void OrderPanel::OnToggleValueChange(engine::SceneObject& card, bool isSelect, int index) {
@@ -135,9 +154,6 @@ void OrderPanel::OnToggleValueChange(engine::SceneObject& card, bool isSelect, i
         SetInfo(index);
     }
     if (auto* toggle = card.GetComponent<engine::Toggle>()) toggle->SetInteractable(!isSelect);
-    if (auto* image = card.GetComponent<engine::Image>()) {
-        image->color = isSelect ? kSelectedCardColor : kCardColor;
-    }
     auto* rect = card.GetComponent<engine::RectTransform>();
     if (!rect) return;
     engine::Tweens::Kill(static_cast<const void*>(rect));
@@ -250,6 +266,7 @@ void OrderPanel::RejectionBtnCB() {
         return;
     }
     if (const OrderItem* order = SelectOrderItem()) RefreshState(order->OrderState);
+    PaintCards();
 }
 
 void OrderPanel::AcceptBtnCB() {

@@ -85,6 +85,8 @@ private:
 
     void ShowOnlyRootViews(const std::vector<std::string>& names);
     void ShowCooling();
+    // The selected card in gold, a rejected one in grey.
+    void PaintCards();
     void GreyButtons();
     // Carries out a command of `command`, or tips why it cannot be; true when it was done.
     bool Run(Command& command);
