@@ -141,8 +141,10 @@ OrderAnswer OrderModel::PurchaseAccept(int index, PurchaseStep step) {
     OrderItem* offer = Offer(index);
     OrderRefusal refusal = DeskRefusal(Info);
     if (refusal == OrderRefusal::None) {
-        if (!offer) refusal = OrderRefusal::NoOffer;
-        else if (offer->OrderState == OrderState::Rejection) refusal = OrderRefusal::AlreadyRejected;
+        if (!offer)
+            refusal = OrderRefusal::NoOffer;
+        else if (offer->OrderState == OrderState::Rejection)
+            refusal = OrderRefusal::AlreadyRejected;
     }
     OrderAnswer answer = Answer(refusal);
     if (!answer.CarriesOut(step, offer == nullptr)) return answer;
@@ -154,12 +156,15 @@ OrderAnswer OrderModel::PurchaseAccept(int index, PurchaseStep step) {
 OrderAnswer OrderModel::PurchaseReject(int index, PurchaseStep step) {
     OrderItem* offer = Offer(index);
     OrderRefusal refusal = OrderRefusal::None;
-    if (!offer) refusal = OrderRefusal::NoOffer;
-    else if (offer->OrderState == OrderState::Rejection) refusal = OrderRefusal::AlreadyRejected;
-    else if (offer->OrderState != OrderState::Default) refusal = OrderRefusal::Busy;
+    if (!offer)
+        refusal = OrderRefusal::NoOffer;
+    else if (offer->OrderState == OrderState::Rejection)
+        refusal = OrderRefusal::AlreadyRejected;
+    else if (offer->OrderState != OrderState::Default)
+        refusal = OrderRefusal::Busy;
     OrderAnswer answer = Answer(refusal);
-    if (!answer.CarriesOut(step, refusal == OrderRefusal::NoOffer ||
-                                     refusal == OrderRefusal::AlreadyRejected)) {
+    if (!answer.CarriesOut(
+            step, refusal == OrderRefusal::NoOffer || refusal == OrderRefusal::AlreadyRejected)) {
         return answer;
     }
     offer->OrderState = OrderState::Rejection;
@@ -170,8 +175,10 @@ OrderAnswer OrderModel::PurchaseReject(int index, PurchaseStep step) {
 
 OrderAnswer OrderModel::PurchaseCancel(PurchaseStep step) {
     OrderRefusal refusal = OrderRefusal::None;
-    if (!Info.orderItem) refusal = OrderRefusal::NoOrder;
-    else if (Info.orderItem->OrderState == OrderState::Completion) refusal = OrderRefusal::Loaded;
+    if (!Info.orderItem)
+        refusal = OrderRefusal::NoOrder;
+    else if (Info.orderItem->OrderState == OrderState::Completion)
+        refusal = OrderRefusal::Loaded;
     OrderAnswer answer = Answer(refusal);
     if (!answer.CarriesOut(step, !Info.orderItem)) return answer;
     Sleep();
@@ -182,8 +189,10 @@ OrderAnswer OrderModel::PurchaseCancel(PurchaseStep step) {
 
 OrderAnswer OrderModel::PurchaseClaim(PurchaseStep step) {
     OrderRefusal refusal = OrderRefusal::None;
-    if (!Info.orderItem) refusal = Info.IsSleep ? OrderRefusal::Sleeping : OrderRefusal::NoOrder;
-    else if (Info.orderItem->OrderState != OrderState::Completion) refusal = OrderRefusal::NotLoaded;
+    if (!Info.orderItem)
+        refusal = Info.IsSleep ? OrderRefusal::Sleeping : OrderRefusal::NoOrder;
+    else if (Info.orderItem->OrderState != OrderState::Completion)
+        refusal = OrderRefusal::NotLoaded;
     OrderAnswer answer = Answer(refusal);
     // Nothing caps a claim: called without its test (OrderGetReward) it runs in any state.
     if (!answer.CarriesOut(step, false)) return answer;

@@ -1,5 +1,8 @@
 #include "game/orders/OrderPanel.h"
 
+#include <algorithm>
+#include <string>
+
 #include "Framework/Buff/BuffMgr.h"
 #include "Framework/Core/Mgr.h"
 #include "Framework/Core/SupportBehavior.h"
@@ -69,8 +72,7 @@ void OrderPanel::RefreshStockInfo() {
         std::to_string(world.WarehouseResourcesNum(ResourcesType::WhiteBox)));
     m_panel->ColorBoxNumTxt->SetText(
         std::to_string(world.WarehouseResourcesNum(ResourcesType::ColorBox)));
-    m_panel->EstimatedMoneyTxt->SetText(
-        StringUtils::GetNumStr(world.GetWarehouseEstimatedMoney()));
+    m_panel->EstimatedMoneyTxt->SetText(StringUtils::GetNumStr(world.GetWarehouseEstimatedMoney()));
 }
 
 void OrderPanel::ShowOnlyRootViews(const std::vector<std::string>& names) {
@@ -202,7 +204,8 @@ void OrderPanel::SetInfo(int index) {
     const OrderItem* order = OrderAt(index);
     if (!order) return;
     ToolManager::SetAllChildActiveState(m_panel->PeopleIconsTra, false, {order->ImageIndex});
-    m_panel->NeedNumTxt->SetText(StringUtils::GetNumStr(static_cast<std::int64_t>(order->OrderNum)));
+    m_panel->NeedNumTxt->SetText(
+        StringUtils::GetNumStr(static_cast<std::int64_t>(order->OrderNum)));
     m_panel->MoneyNumTxt->SetText(StringUtils::GetNumStr(order->RewardCoinNum));
     m_panel->ManagerCoinNumTxt->SetText(std::to_string(order->RewardMapCoinNum));
     // The saved line is the customer's English one; its table key follows its place in Infos.
@@ -368,7 +371,8 @@ void OrderPanel::InitEvent() {
 void OrderPanel::Close() {
     if (listening_ && m_panel) {
         listening_ = false;
-        for (engine::Toggle* toggle : m_panel->CardToggles) toggle->onValueChanged.RemoveAllListeners();
+        for (engine::Toggle* toggle : m_panel->CardToggles)
+            toggle->onValueChanged.RemoveAllListeners();
         m_panel->CloseBtn->onClick.RemoveListener(engine::Bind(this, &OrderPanel::CloseBtnCB));
         m_panel->LeftBtn->onClick.RemoveListener(engine::Bind(this, &OrderPanel::LeftBtnCB));
         m_panel->RightBtn->onClick.RemoveListener(engine::Bind(this, &OrderPanel::RightBtnCB));

@@ -71,8 +71,8 @@ void OrderPanelCom::Awake() {
                                  std::to_string(OrdersTra->childCount()));
     }
     for (int i = 0; i < kCards; ++i) {
-        CardToggles[static_cast<std::size_t>(i)] = FindWidget<engine::Toggle>(
-            *OrdersTra->GetChild(static_cast<std::size_t>(i)), "");
+        CardToggles[static_cast<std::size_t>(i)] =
+            FindWidget<engine::Toggle>(*OrdersTra->GetChild(static_cast<std::size_t>(i)), "");
     }
 }
 

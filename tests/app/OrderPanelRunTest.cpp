@@ -49,12 +49,12 @@ protected:
     void SetUp() override {
         // A first short run makes the save; the fixture world then replaces the stored one.
         const std::string data = (dir / "base").string();
-        ASSERT_EQ(RunCommand(std::string(SOLEMILL_GAME_BINARY) + " --headless --seconds 1 --data-dir " +
-                      data)
+        ASSERT_EQ(RunCommand(std::string(SOLEMILL_GAME_BINARY) +
+                             " --headless --seconds 1 --data-dir " + data)
                       .status,
                   0);
         ASSERT_EQ(RunCommand(std::string(SOLEMILL_FIXTURESAVE_BINARY) + " --data-dir " + data +
-                      " WorldInfo2 " + kFixture)
+                             " WorldInfo2 " + kFixture)
                       .status,
                   0);
         std::ofstream(dir / "play.input") << "screen 450 800\n"
@@ -71,11 +71,11 @@ protected:
         const auto data = dir / name;
         std::filesystem::copy(dir / "base", data, std::filesystem::copy_options::recursive);
         const Outcome run = RunCommand(std::string(SOLEMILL_GAME_BINARY) + " " + kRunFlags +
-                                " --seconds " + std::to_string(seconds) + " --data-dir " +
-                                data.string() + " --input " + (dir / "play.input").string());
+                                       " --seconds " + std::to_string(seconds) + " --data-dir " +
+                                       data.string() + " --input " + (dir / "play.input").string());
         EXPECT_EQ(run.status, 0) << run.out;
         const Outcome world = RunCommand(std::string(SOLEMILL_SAVETOOL_BINARY) + " --data-dir " +
-                                  data.string() + " show WorldInfo2");
+                                         data.string() + " show WorldInfo2");
         EXPECT_EQ(world.status, 0);
         return {LastLine(run.out), nlohmann::json::parse(world.out)};
     }

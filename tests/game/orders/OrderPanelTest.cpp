@@ -5,6 +5,7 @@
 // command.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -83,7 +84,8 @@ protected:
         return names;
     }
     static void Seconds(float seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * 10 + 0.5f); ++i) engine::Engine::Tick(0.1f);
+        const long frames = std::lround(seconds * 10);
+        for (long i = 0; i < frames; ++i) engine::Engine::Tick(0.1f);
     }
     std::string TipText() {
         auto* tip = ui.Get<Kestrel::TipPanel>();
@@ -136,11 +138,12 @@ TEST_P(OrderPanelBrowseTest, TheMiddleCardComesFirstAndTheArrowsWrap) {
         EXPECT_EQ(card->isOn(), i == selected) << "card " << i;
         EXPECT_EQ(card->IsInteractable(), i != selected) << "card " << i;
         const float size = card->sceneObject().GetComponent<engine::RectTransform>()->sizeDelta.x;
-        EXPECT_FLOAT_EQ(size, i == selected ? OrderPanel::kSelectedCardSize : OrderPanel::kCardSize);
+        EXPECT_FLOAT_EQ(size,
+                        i == selected ? OrderPanel::kSelectedCardSize : OrderPanel::kCardSize);
         // Each card shows its own customer's picture.
         EXPECT_EQ(Shown(&card->sceneObject()),
-                  (std::vector<std::string>{"Picture" +
-                                            std::to_string(offers[static_cast<std::size_t>(i)].ImageIndex)}));
+                  (std::vector<std::string>{
+                      "Picture" + std::to_string(offers[static_cast<std::size_t>(i)].ImageIndex)}));
     }
     const OrderItem& shown = offers[static_cast<std::size_t>(selected)];
     EXPECT_EQ(view().NeedNumTxt->text(), std::to_string(shown.OrderNum));
@@ -166,8 +169,9 @@ TEST_F(OrderPanelTest, RejectingTwiceCountsOnceAndTheThirdRejectionRestsTheDesk)
     Boxes(10, 4);
     OrderPanel& panel = Open();
     std::vector<Events> raised;
-    EvtDispatcher::AddListener(Events::OnOrderStateChange,
-                               [&](const EvtArgs&) { raised.push_back(Events::OnOrderStateChange); });
+    EvtDispatcher::AddListener(Events::OnOrderStateChange, [&](const EvtArgs&) {
+        raised.push_back(Events::OnOrderStateChange);
+    });
     view().RejectionBtn->Press();
     EXPECT_EQ((*orders().orderList)[1].OrderState, OrderState::Rejection);
     EXPECT_EQ(Shown(view().OrderStatesTra), (std::vector<std::string>{"Rejection"}));
