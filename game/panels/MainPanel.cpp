@@ -39,7 +39,6 @@ constexpr float kBurstSeconds = 0.5f;
 constexpr float kFlySeconds = 0.5f;
 constexpr float kShrinkSeconds = 0.2f;
 constexpr float kLandedScale = 0.4f;
-constexpr float kPressedScale = 0.9f;
 constexpr float kPressTweenSeconds = 0.3f;
 
 void SetShown(engine::Component* widget, bool on) {
@@ -397,6 +396,8 @@ void MainPanel::SpeedUpBtnCB(int state) {
 }
 
 void MainPanel::SpeedUp(bool on) {
+    // A held button with an empty gauge asks to stop on every frame; once is enough.
+    if (on == speedUp_) return;
     speedUp_ = on;
     engine::Time::SetTimeScale(on ? kSpeedUpScale : 1.0f);
     if (!m_panel) return;
