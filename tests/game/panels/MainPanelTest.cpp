@@ -295,7 +295,7 @@ TEST_F(MainPanelTest, TheFinishedTipFollowsEveryTaskRefreshButOnlyTheShownTaskMo
     EXPECT_EQ(hud->m_panel->TaskScaleTxt->text(), "0/1");
 }
 
-TEST_F(MainPanelTest, WithTheChainUsedUpTheTaskWidgetHides) {
+TEST_F(MainPanelTest, WithTheChainUsedUpTheTaskWidgetHidesAndTheListIsEmpty) {
     TaskInfo& info = world().GetTaskInfo();
     info.currentTasks.clear();
     info.IsTaskAllFinish = true;
@@ -304,6 +304,12 @@ TEST_F(MainPanelTest, WithTheChainUsedUpTheTaskWidgetHides) {
     EXPECT_EQ(hud->task, nullptr);
     EXPECT_FALSE(hud->m_panel->TaskTra->sceneObject().activeInHierarchy());
     EXPECT_FALSE(Shown(hud->m_panel->TaskTip));
+    Tap(*hud->m_panel->TaskBtn);
+    TaskPanel* panel = ui.Get<TaskPanel>();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->RowCount(), 0);
+    EXPECT_EQ(panel->m_panel->DataRootImg->sceneObject().childCount(), 1u);
+    EXPECT_TRUE(Shown(panel->m_panel->EmptyTxt));
 }
 
 }  // namespace
