@@ -38,6 +38,8 @@ constexpr float kBurstRadius = 150;
 constexpr float kBurstSeconds = 0.5f;
 constexpr float kFlySeconds = 0.5f;
 constexpr float kShrinkSeconds = 0.2f;
+// How fast the speed-up glow turns while the game runs fast.
+constexpr float kEffectDegreesPerSecond = 120;
 constexpr float kLandedScale = 0.4f;
 constexpr float kPressTweenSeconds = 0.3f;
 
@@ -362,7 +364,14 @@ void MainPanel::OnUpdate() {
         Power += engine::Time::deltaTime();
         RefreshPowerProgress();
     }
-    if (!m_panel || !m_panel->OrderTimeTxt->sceneObject().activeSelf()) return;
+    if (!m_panel) return;
+    if (speedUp_) {
+        engine::Transform& glow = m_panel->SpeedEffect->transform();
+        glow.SetLocalEulerAngles({0, 0,
+                                  glow.localEulerAngles().z -
+                                      kEffectDegreesPerSecond * engine::Time::unscaledDeltaTime()});
+    }
+    if (!m_panel->OrderTimeTxt->sceneObject().activeSelf()) return;
     if (const OrderTime* timer = BuffMgr::Inst().GetBuff<OrderTime>()) {
         std::string time = timer->GetTimeStr();
         if (time != shownOrderTime_) {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 
 #include "Framework/Asset/AssetManager.h"
@@ -92,7 +93,7 @@ protected:
     }
     // Frames of `dt` real seconds (the delta a headless run uses).
     static void Frames(int count, float dt = kFrame) { FrameworkFixture::Frames(count, dt); }
-    static void Seconds(float real) { Frames(static_cast<int>(real / kFrame + 0.5f)); }
+    static void Seconds(float real) { Frames(static_cast<int>(std::lround(real / kFrame))); }
 
     // The centre of the widget in screen pixels; fails the test when it is not shown.
     static glm::vec2 Point(engine::Component& widget) {
