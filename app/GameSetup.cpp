@@ -41,13 +41,17 @@ struct PassingSecondCounter {
 };
 
 // The open panels in their order with their sorting layers, the coin text the HUD shows ("" with
-// no HUD open) and the UI's draw calls for the last frame.
+// no HUD open), the HUD's speed-up gauge and the game speed, and the UI's draw calls for the
+// last frame.
 nlohmann::json UiSummary() {
     nlohmann::json ui;
     nlohmann::json panels = nlohmann::json::array();
     std::string coinText;
     if (Mgr::uiMgr) {
-        if (const MainPanel* hud = Mgr::uiMgr->Get<MainPanel>()) coinText = hud->CoinText();
+        if (const MainPanel* hud = Mgr::uiMgr->Get<MainPanel>()) {
+            coinText = hud->CoinText();
+            ui["speed_power"] = hud->Power;
+        }
         for (Kestrel::UIObject* panel : Mgr::uiMgr->OpenPanels()) {
             panels.push_back({{"name", Kestrel::PanelTypeName(typeid(*panel))},
                               {"layer", panel->GetCurrentSortLayer()}});
@@ -55,6 +59,7 @@ nlohmann::json UiSummary() {
     }
     ui["panels"] = panels;
     ui["coin_text"] = coinText;
+    ui["time_scale"] = engine::Time::timeScale();
     engine::UiMesh mesh;
     engine::UiRenderer::Build(mesh);
     ui["draw_calls"] = mesh.batches().size();

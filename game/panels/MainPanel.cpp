@@ -39,8 +39,9 @@ constexpr float kBurstRadius = 150;
 constexpr float kBurstSeconds = 0.5f;
 constexpr float kFlySeconds = 0.5f;
 constexpr float kShrinkSeconds = 0.2f;
+// How fast the speed-up glow turns while the game runs fast.
+constexpr float kEffectDegreesPerSecond = 120;
 constexpr float kLandedScale = 0.4f;
-constexpr float kPressedScale = 0.9f;
 constexpr float kPressTweenSeconds = 0.3f;
 
 void SetShown(engine::Component* widget, bool on) {
@@ -367,7 +368,14 @@ void MainPanel::OnUpdate() {
         Power += engine::Time::deltaTime();
         RefreshPowerProgress();
     }
-    if (!m_panel || !m_panel->OrderTimeTxt->sceneObject().activeSelf()) return;
+    if (!m_panel) return;
+    if (speedUp_) {
+        engine::Transform& glow = m_panel->SpeedEffect->transform();
+        glow.SetLocalEulerAngles({0, 0,
+                                  glow.localEulerAngles().z -
+                                      kEffectDegreesPerSecond * engine::Time::unscaledDeltaTime()});
+    }
+    if (!m_panel->OrderTimeTxt->sceneObject().activeSelf()) return;
     if (const OrderTime* timer = BuffMgr::Inst().GetBuff<OrderTime>()) {
         std::string time = timer->GetTimeStr();
         if (time != shownOrderTime_) {
@@ -401,6 +409,8 @@ void MainPanel::SpeedUpBtnCB(int state) {
 }
 
 void MainPanel::SpeedUp(bool on) {
+    // A held button with an empty gauge asks to stop on every frame; once is enough.
+    if (on == speedUp_) return;
     speedUp_ = on;
     engine::Time::SetTimeScale(on ? kSpeedUpScale : 1.0f);
     if (!m_panel) return;

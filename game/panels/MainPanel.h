@@ -30,6 +30,8 @@ public:
     // The gauge is full at this many game seconds of speed-up.
     static constexpr float kFullPower = 60;
     static constexpr float kSpeedUpScale = 3;
+    // The speed button's size while sped up.
+    static constexpr float kPressedScale = 0.9f;
     static constexpr int kCoinCount = 15;
     // Real seconds between two coins of a burst, and from the last coin to the credit.
     static constexpr float kCoinGapSeconds = 0.02f;

@@ -11,6 +11,9 @@ class SpeedUpButton : public engine::Button {
 public:
     engine::UiEvent<int> PresseEvt;
 
+    // Between the pointer going down on the button and going up.
+    bool isHeld() const { return holding_; }
+
     void OnPointerDown(engine::PointerEventData& e) override;
     void OnPointerUp(engine::PointerEventData& e) override;
 

@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "game/panels/TaskPanelCom.h"
 #include "game/state/DataStatic.h"
 #include "game/tasks/TaskModel.h"
@@ -41,8 +42,10 @@ void TaskPanel::RefreshTaskItems(const EvtArgs&) {
         engine::Destroy(row);
     }
     rows_ = 0;
-    if (!taskModel) return;
-    for (const auto& running : taskModel->tasks) CreatTaskItem(running.get());
+    if (taskModel) {
+        for (const auto& running : taskModel->tasks) CreatTaskItem(running.get());
+    }
+    if (m_panel->EmptyTxt) m_panel->EmptyTxt->sceneObject().SetActive(rows_ == 0);
 }
 
 void TaskPanel::CreatTaskItem(BaseTask* task) {

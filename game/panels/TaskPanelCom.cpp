@@ -23,6 +23,8 @@ void TaskPanelCom::Awake() {
     CloseBtn = FindWidget<engine::Button>(r, "Root/TopRoot/CloseBtn");
     TitleTxt = FindWidget<engine::Text>(r, "Root/TopRoot/Title");
     BaseTaskTra = FindWidget<engine::RectTransform>(r, "Root/DataRoot/BaseTask");
+    if (engine::SceneObject* empty = r.Find("Root/Empty"))
+        EmptyTxt = empty->GetComponent<engine::Text>();
     if (DataRootImg->sceneObject().GetChild(0) != &BaseTaskTra->sceneObject()) {
         throw std::runtime_error(r.name() +
                                  ": \"Root/DataRoot/BaseTask\" must be the first child of "

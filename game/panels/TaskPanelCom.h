@@ -29,6 +29,7 @@ public:
     engine::Button* CloseBtn = nullptr;            // "Root/TopRoot/CloseBtn"
     engine::Text* TitleTxt = nullptr;              // "Root/TopRoot/Title"
     engine::RectTransform* BaseTaskTra = nullptr;  // "Root/DataRoot/BaseTask"
+    engine::Text* EmptyTxt = nullptr;  // "Root/Empty", optional: shown while the list is empty
 
     std::string rowTemplate = "TaskRow";
 
