@@ -333,17 +333,17 @@ void OrderPanel::InitEvent() {
         engine::Bind(this, &OrderPanel::NextRejectionBtnCB));
     m_panel->CompletionBtn->onClick.AddListener(engine::Bind(this, &OrderPanel::CompletionBtnCB));
 
-    OrderModel* model = m_Model;
-    commands_[kAccept] = {m_panel->AcceptBtn, [this, model](PurchaseStep step) {
-                              return model->PurchaseAccept(SelectIndex, step);
+    // The commands ask the model the panel shows at the time of the tap.
+    commands_[kAccept] = {m_panel->AcceptBtn, [this](PurchaseStep step) {
+                              return m_Model->PurchaseAccept(SelectIndex, step);
                           }};
-    commands_[kReject] = {m_panel->RejectionBtn, [this, model](PurchaseStep step) {
-                              return model->PurchaseReject(SelectIndex, step);
+    commands_[kReject] = {m_panel->RejectionBtn, [this](PurchaseStep step) {
+                              return m_Model->PurchaseReject(SelectIndex, step);
                           }};
     commands_[kCancel] = {m_panel->NextRejectionBtn,
-                          [model](PurchaseStep step) { return model->PurchaseCancel(step); }};
+                          [this](PurchaseStep step) { return m_Model->PurchaseCancel(step); }};
     commands_[kClaim] = {m_panel->CompletionBtn,
-                         [model](PurchaseStep step) { return model->PurchaseClaim(step); }};
+                         [this](PurchaseStep step) { return m_Model->PurchaseClaim(step); }};
     // A grey button still hears the tap, to say why it cannot be used. A tap that carried the
     // command out may grey its button on the way (its view is hidden then): no tip for that.
     for (Command& command : commands_) {
