@@ -120,9 +120,80 @@ void OrderModel::OrderFinish() {
     EvtDispatcher::Trigger(Events::OnOrderStateChange);
 }
 
-Purchase OrderModel::PurchaseClaim(PurchaseStep step) {
-    Purchase answer;
-    answer.allowed = Info.orderItem && Info.orderItem->OrderState == OrderState::Completion;
+namespace {
+// The refusal of a command that needs the desk awake and idle, None when it is.
+OrderRefusal DeskRefusal(const OrderInfo& info) {
+    if (info.IsSleep) return OrderRefusal::Sleeping;
+    if (info.orderItem) return OrderRefusal::Busy;
+    return OrderRefusal::None;
+}
+
+// The answer for a refusal: allowed exactly when there is none.
+OrderAnswer Answer(OrderRefusal refusal) {
+    OrderAnswer answer;
+    answer.refusal = refusal;
+    answer.allowed = refusal == OrderRefusal::None;
+    return answer;
+}
+}  // namespace
+
+OrderAnswer OrderModel::PurchaseAccept(int index, PurchaseStep step) {
+    OrderItem* offer = Offer(index);
+    OrderRefusal refusal = DeskRefusal(Info);
+    if (refusal == OrderRefusal::None) {
+        if (!offer)
+            refusal = OrderRefusal::NoOffer;
+        else if (offer->OrderState == OrderState::Rejection)
+            refusal = OrderRefusal::AlreadyRejected;
+    }
+    OrderAnswer answer = Answer(refusal);
+    if (!answer.CarriesOut(step, offer == nullptr)) return answer;
+    SetOrder(*offer);
+    answer.done = true;
+    return answer;
+}
+
+OrderAnswer OrderModel::PurchaseReject(int index, PurchaseStep step) {
+    OrderItem* offer = Offer(index);
+    OrderRefusal refusal = OrderRefusal::None;
+    if (!offer)
+        refusal = OrderRefusal::NoOffer;
+    else if (offer->OrderState == OrderState::Rejection)
+        refusal = OrderRefusal::AlreadyRejected;
+    else if (offer->OrderState != OrderState::Default)
+        refusal = OrderRefusal::Busy;
+    OrderAnswer answer = Answer(refusal);
+    if (!answer.CarriesOut(
+            step, refusal == OrderRefusal::NoOffer || refusal == OrderRefusal::AlreadyRejected)) {
+        return answer;
+    }
+    offer->OrderState = OrderState::Rejection;
+    if (ChackAllRejection()) Sleep();
+    answer.done = true;
+    return answer;
+}
+
+OrderAnswer OrderModel::PurchaseCancel(PurchaseStep step) {
+    OrderRefusal refusal = OrderRefusal::None;
+    if (!Info.orderItem)
+        refusal = OrderRefusal::NoOrder;
+    else if (Info.orderItem->OrderState == OrderState::Completion)
+        refusal = OrderRefusal::Loaded;
+    OrderAnswer answer = Answer(refusal);
+    if (!answer.CarriesOut(step, !Info.orderItem)) return answer;
+    Sleep();
+    EvtDispatcher::Trigger(Events::OnOrderRejection);
+    answer.done = true;
+    return answer;
+}
+
+OrderAnswer OrderModel::PurchaseClaim(PurchaseStep step) {
+    OrderRefusal refusal = OrderRefusal::None;
+    if (!Info.orderItem)
+        refusal = Info.IsSleep ? OrderRefusal::Sleeping : OrderRefusal::NoOrder;
+    else if (Info.orderItem->OrderState != OrderState::Completion)
+        refusal = OrderRefusal::NotLoaded;
+    OrderAnswer answer = Answer(refusal);
     // Nothing caps a claim: called without its test (OrderGetReward) it runs in any state.
     if (!answer.CarriesOut(step, false)) return answer;
     Sleep();
@@ -130,6 +201,20 @@ Purchase OrderModel::PurchaseClaim(PurchaseStep step) {
     EvtDispatcher::Trigger(Events::OnOrderStateChange);
     answer.done = true;
     return answer;
+}
+
+bool OrderModel::ChackAllRejection() const {
+    if (!orderList || orderList->empty()) return false;
+    return std::all_of(orderList->begin(), orderList->end(), [](const OrderItem& item) {
+        return item.OrderState == OrderState::Rejection;
+    });
+}
+
+OrderItem* OrderModel::Offer(int index) {
+    if (!orderList || index < 0 || static_cast<std::size_t>(index) >= orderList->size()) {
+        return nullptr;
+    }
+    return &(*orderList)[static_cast<std::size_t>(index)];
 }
 
 void OrderModel::Sleep() {

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "Framework/Protos/OrderData.pb.h"
-#include "game/economy/Purchase.h"
 #include "game/economy/ResourcesType.h"
 #include "game/economy/ShelfModel.h"
+#include "game/orders/OrderAnswer.h"
 #include "game/orders/OrderInfo.h"
 #include "game/orders/OrderItem.h"
 
@@ -47,11 +47,30 @@ public:
     // The running order is loaded: state Completion; OnOrderFinish, then OnOrderStateChange.
     // Ignored (and logged) when no order runs.
     void OrderFinish();
-    // The claim, answering and doing from one function: allowed while the order waits for its
-    // claim (state Completion); takes no coins (the order panel pays RewardCoinNum through its
-    // coin animation before claiming). Carrying out starts the cooldown: OnOrderStateChange,
-    // OnOrderGetReward, OnOrderStateChange. Spend claims whatever the state.
-    Purchase PurchaseClaim(PurchaseStep step);
+    // The player's order commands, each answering and doing from one function (the order panel
+    // greys a button by the answer and tips its refusal).
+    //
+    // Accepting offer `index` of the current offers: allowed while the desk offers (awake, no
+    // running order) and the offer exists in Default. Carrying out is SetOrder of that offer.
+    // Spend accepts an existing offer whatever the desk's state.
+    OrderAnswer PurchaseAccept(int index, PurchaseStep step);
+    // Rejecting offer `index`: allowed for an offer in Default. Carrying out marks it Rejection
+    // in the offer list only; when all offers are rejected the cooldown starts (Sleep). A missing
+    // or already rejected offer is never rejected again, whatever the step, so a second tap
+    // counts nothing.
+    OrderAnswer PurchaseReject(int index, PurchaseStep step);
+    // Cancelling the running order while it is loaded (Accept): the cooldown starts (Sleep),
+    // then OnOrderRejection sends the car away. Spend cancels any running order.
+    OrderAnswer PurchaseCancel(PurchaseStep step);
+    // The claim: allowed while the order waits for its claim (state Completion); takes no coins
+    // (the order panel pays RewardCoinNum through its coin animation before claiming). Carrying
+    // out starts the cooldown: OnOrderStateChange, OnOrderGetReward, OnOrderStateChange. Spend
+    // claims whatever the state.
+    OrderAnswer PurchaseClaim(PurchaseStep step);
+    // Whether every current offer is rejected (false while there are none).
+    bool ChackAllRejection() const;
+    // The current offer at `index`, null when there is none; draws nothing.
+    OrderItem* Offer(int index);
     // The reward was claimed: PurchaseClaim(Spend).
     void OrderGetReward() { PurchaseClaim(PurchaseStep::Spend); }
     // Forgets the running order and the offers, raises OnOrderStateChange and starts a cooldown
