@@ -3,15 +3,14 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <stdexcept>
 
-#include "Framework/Audio/AudioManager.h"
 #include "Framework/Buff/BuffMgr.h"
 #include "Framework/Core/Mgr.h"
 #include "Framework/Core/SupportBehavior.h"
 #include "Framework/Events/EvtDispatcher.h"
 #include "Framework/UI/UIManager.h"
 #include "engine/content/ContentLoader.h"
-#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"

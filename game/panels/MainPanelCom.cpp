@@ -1,5 +1,7 @@
 #include "game/panels/MainPanelCom.h"
 
+#include <stdexcept>
+
 #include "Framework/UI/ViewLookup.h"
 #include "engine/content/ComponentRegistry.h"
 #include "engine/ui/Button.h"

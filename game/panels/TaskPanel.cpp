@@ -1,5 +1,7 @@
 #include "game/panels/TaskPanel.h"
 
+#include <stdexcept>
+
 #include "Framework/Core/Mgr.h"
 #include "Framework/Events/EvtDispatcher.h"
 #include "Framework/UI/UIManager.h"

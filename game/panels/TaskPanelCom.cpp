@@ -1,5 +1,8 @@
 #include "game/panels/TaskPanelCom.h"
 
+#include <stdexcept>
+
+#include "Framework/Events/EvtDispatcher.h"
 #include "Framework/UI/ViewLookup.h"
 #include "engine/content/ComponentRegistry.h"
 #include "engine/ui/Button.h"

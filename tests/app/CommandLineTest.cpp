@@ -6,9 +6,9 @@
 namespace {
 
 TEST(CommandLineTest, ReadsEveryFlag) {
-    const auto o =
-        ParseCommandLine({"--headless", "--seconds", "3600", "--speed=2.5", "--seed", "42",
-                          "--data-dir", "/tmp/x", "--dev", "--screenshot", "a.png"});
+    const auto o = ParseCommandLine({"--headless", "--seconds", "3600", "--speed=2.5", "--seed",
+                                     "42", "--data-dir", "/tmp/x", "--dev", "--screenshot", "a.png",
+                                     "--size", "720x1280"});
     EXPECT_TRUE(o.headless);
     EXPECT_DOUBLE_EQ(*o.seconds, 3600);
     EXPECT_DOUBLE_EQ(o.speed, 2.5);
@@ -16,6 +16,8 @@ TEST(CommandLineTest, ReadsEveryFlag) {
     EXPECT_EQ(*o.dataDir, "/tmp/x");
     EXPECT_TRUE(o.dev);
     EXPECT_EQ(*o.screenshot, "a.png");
+    EXPECT_EQ(o.width, 720);
+    EXPECT_EQ(o.height, 1280);
     EXPECT_FALSE(ParseCommandLine({}).headless);
 }
 
@@ -48,6 +50,9 @@ INSTANTIATE_TEST_SUITE_P(
                       BadCase{{"--speed", "1e-300"}, "0.01"}, BadCase{{"--seed", "-1"}, "-1"},
                       BadCase{{"--seed", "1.5"}, "1.5"},
                       BadCase{{"--headless=yes"}, "takes no value"},
-                      BadCase{{"--data-dir", ""}, "folder"}, BadCase{{"headless"}, "headless"}));
+                      BadCase{{"--data-dir", ""}, "folder"}, BadCase{{"headless"}, "headless"},
+                      BadCase{{"--size", "720"}, "WIDTHxHEIGHT"},
+                      BadCase{{"--size", "100x800"}, "100x800"},
+                      BadCase{{"--size", "450x800x2"}, "450x800x2"}));
 
 }  // namespace
