@@ -2,10 +2,16 @@
 #include "game/GameComponents.h"
 
 #include "engine/content/ComponentRegistry.h"
+#include "game/camera/CameraClickEvent.h"
 #include "game/camera/CameraFollow.h"
+#include "game/camera/Click.h"
+#include "game/camera/CustomClick.h"
+#include "game/camera/MachineClick.h"
 #include "game/camera/ShadowController.h"
 #include "game/floor/ChainActorTypes.h"
 #include "game/floor/FloorComponents.h"
+#include "game/panels/DataItemCom.h"
+#include "game/panels/MachinePanelCom.h"
 #include "game/panels/ProductionAreaPanelCom.h"
 #include "game/scene/LoadingPanel.h"
 #include "game/scene/S0.h"
@@ -14,6 +20,7 @@
 #include "game/scene/S3.h"
 #include "game/tasks/TutorialPanelCom.h"
 #include "game/ui/AnimatedProgressbar.h"
+#include "game/ui/ButtonSoundCom.h"
 #include "game/ui/EventPermeate.h"
 #include "game/ui/GreyButtonCom.h"
 #include "game/ui/HDFontCom.h"
@@ -21,6 +28,7 @@
 #include "game/ui/JumpNumCom.h"
 #include "game/ui/MaskHoleImage.h"
 #include "game/ui/OutPutText.h"
+#include "game/ui/PurchaseButtonCom.h"
 #include "game/ui/RedPointCom.h"
 #include "game/ui/RedPointTestCom.h"
 #include "game/ui/RollNumCom.h"
@@ -63,4 +71,12 @@ void RegisterGameComponents() {
     TutorialPanelCom::RegisterContentType();
     ProductionAreaPanelCom::RegisterContentType();
     RegisterChainActorTypes();
+    Click::RegisterContentType();
+    MachineClick::RegisterContentType();
+    CustomClick::RegisterContentType();
+    CameraClickEvent::RegisterContentType();
+    MachinePanelCom::RegisterContentType();
+    DataItemCom::RegisterContentType();
+    PurchaseButtonCom::RegisterContentType();
+    ButtonSoundCom::RegisterContentType();
 }
