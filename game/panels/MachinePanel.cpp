@@ -87,6 +87,8 @@ void MachinePanel::InitArea() {
 void MachinePanel::CreatTitleItem(int index) {
     engine::SceneObject& list = m_panel->BtnListTggp->sceneObject();
     engine::SceneObject* copy = TitleTemplate().Copy(list);
+    // Numbered from 1, so that each tab has a path of its own ("BtnList/TitleItem2").
+    copy->SetName("TitleItem" + std::to_string(index + 1));
     copy->SetActive(true);
     auto* toggle = copy->GetComponent<engine::Toggle>();
     auto* rect = copy->GetComponent<engine::RectTransform>();
@@ -109,6 +111,7 @@ void MachinePanel::CreatTitleItem(int index) {
 
 void MachinePanel::CreatDataItem(int index) {
     engine::SceneObject* copy = DataTemplate().Copy(m_panel->DataRootTra->sceneObject());
+    copy->SetName("DataItem" + std::to_string(index + 1));
     copy->SetActive(true);
     auto* item = copy->GetComponent<DataItemCom>();
     auto* rect = copy->GetComponent<engine::RectTransform>();
