@@ -198,7 +198,8 @@ void DataItemCom::RefreshTimeItem() {
     for (std::size_t i = 0; i < stars.childCount(); ++i) {
         if (auto* star = stars.GetChild(i)->GetComponent<engine::Image>()) {
             const bool lit = static_cast<int>(i) < AreaModel->Rank();
-            star->color = lit ? glm::vec4(1.0f, 0.76f, 0.03f, 1.0f) : glm::vec4(0.6f, 0.6f, 0.6f, 1);
+            star->color =
+                lit ? glm::vec4(1.0f, 0.76f, 0.03f, 1.0f) : glm::vec4(0.6f, 0.6f, 0.6f, 1);
         }
     }
 }

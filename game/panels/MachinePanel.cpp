@@ -74,7 +74,8 @@ void MachinePanel::InitEvent() {
     if (listening_) return;
     listening_ = true;
     m_panel->CloseBtn->onClick.AddListener(engine::Bind(this, &MachinePanel::CloseBtnCB));
-    EvtDispatcher::AddListener(Events::OnAreaUnlock, engine::Bind(this, &MachinePanel::OnAreaUnlock));
+    EvtDispatcher::AddListener(Events::OnAreaUnlock,
+                               engine::Bind(this, &MachinePanel::OnAreaUnlock));
 }
 
 void MachinePanel::InitArea() {
@@ -116,8 +117,9 @@ void MachinePanel::CreatDataItem(int index) {
     auto* item = copy->GetComponent<DataItemCom>();
     auto* rect = copy->GetComponent<engine::RectTransform>();
     if (!item || !rect) {
-        throw std::runtime_error(std::string(MachinePanelCom::kTemplateFile) +
-                                 ": the data item template needs a DataItemCom and a RectTransform");
+        throw std::runtime_error(
+            std::string(MachinePanelCom::kTemplateFile) +
+            ": the data item template needs a DataItemCom and a RectTransform");
     }
     item->Init(*AreaModels[index]);
     items_.push_back(item);
@@ -194,11 +196,13 @@ void MachinePanel::CloseBtnCB() {
 void MachinePanel::RemoveEvents() {
     if (!listening_) return;
     listening_ = false;
-    if (m_panel) m_panel->CloseBtn->onClick.RemoveListener(engine::Bind(this, &MachinePanel::CloseBtnCB));
+    if (m_panel)
+        m_panel->CloseBtn->onClick.RemoveListener(engine::Bind(this, &MachinePanel::CloseBtnCB));
     EvtDispatcher::RemoveListener(Events::OnAreaUnlock,
                                   engine::Bind(this, &MachinePanel::OnAreaUnlock));
     for (engine::Toggle* tab : tabs_) tab->onValueChanged.RemoveAllListeners();
-    for (engine::RectTransform* rect : TitleItems) engine::Tweens::Kill(static_cast<const void*>(rect));
+    for (engine::RectTransform* rect : TitleItems)
+        engine::Tweens::Kill(static_cast<const void*>(rect));
 }
 
 void MachinePanel::Close() {

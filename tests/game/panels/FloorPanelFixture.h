@@ -1,5 +1,5 @@
-// The world-2 floor with the real UI root, panel templates and English texts, driven by input scripts as a
-// player's finger would: taps on floor points and on widgets by path.
+// The world-2 floor with the real UI root, panel templates and English texts, driven by input
+// scripts as a player's finger would: taps on floor points and on widgets by path.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -53,7 +53,7 @@ protected:
         floor = std::make_unique<StandaloneFloor>(record);
         Kestrel::RegisterFrameworkComponents();
         ui = std::make_unique<Kestrel::UIManager>(&assets, nullptr, Kestrel::eUIType::CanvasUI,
-                                                   Kestrel::eUIMatchType::Dock);
+                                                  Kestrel::eUIMatchType::Dock);
         ui->Init();
         Mgr::uiMgr = ui.get();
         floor->Step();
