@@ -120,6 +120,14 @@ TEST_F(MachinePanelTest, ATapOnAMachineWhosePredecessorIsLockedDoesNothing) {
     ASSERT_NE(Panel(), nullptr);
     EXPECT_EQ(Panel()->CurrentIndex, 0);
     EXPECT_FALSE(Panel()->Tab(1)->interactable());
+    // Unlocking it opens the group: the tab states are applied again and the second tab can be
+    // pressed, while the first stays selected.
+    model().SetCoin(static_cast<double>(Area(3).Data.unlockcost()) - model().Coin());
+    Play("0.1 tap " + kItem1 + "Data/Lock/UnlockBtn\n");
+    EXPECT_TRUE(Area(3).IsUnlock());
+    EXPECT_TRUE(Panel()->Tab(1)->interactable());
+    EXPECT_FALSE(Panel()->Tab(0)->interactable());
+    EXPECT_EQ(Panel()->CurrentIndex, 0);
 }
 
 TEST_F(MachinePanelTest, BuyingASalaryAndATimeLevelChangesTheModelAndTheCoins) {
