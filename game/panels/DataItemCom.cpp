@@ -217,7 +217,7 @@ void DataItemCom::RefreshSalaryItem() {
 }
 
 void DataItemCom::ShowRefusal(const Purchase& answer) {
-    UISound::Play(UISound::kRefused);
+    PlayUISound(UISound::Tap);
     if (!Mgr::uiMgr) return;
     if (auto* tip = Mgr::uiMgr->Add<Kestrel::TipPanel>(true)) {
         tip->SetInfo(Loc(PurchaseButtonCom::RefusalKey(answer)));
@@ -231,7 +231,7 @@ void DataItemCom::UpTimeBtnCB() {
         ShowRefusal(answer);
         return;
     }
-    UISound::Play(UISound::kLevelUp);
+    PlayUISound(UISound::LevelUp);
     RefreshTimeItem();
     OnMoneyChange(EvtDispatcher::NoArgs());
 }
@@ -243,7 +243,7 @@ void DataItemCom::UpSalaryBtnCB() {
         ShowRefusal(answer);
         return;
     }
-    UISound::Play(UISound::kLevelUp);
+    PlayUISound(UISound::LevelUp);
     RefreshSalaryItem();
     OnMoneyChange(EvtDispatcher::NoArgs());
 }
@@ -255,7 +255,7 @@ void DataItemCom::UnlockBtnCB() {
         ShowRefusal(answer);
         return;
     }
-    UISound::Play(UISound::kUnlock);
+    PlayUISound(UISound::Unlock);
 }
 
 void DataItemCom::OnRankAdd(const EvtArgs& args) {

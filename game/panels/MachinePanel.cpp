@@ -17,6 +17,7 @@
 #include "game/floor/BaseWorld.h"
 #include "game/panels/DataItemCom.h"
 #include "game/panels/MachinePanelCom.h"
+#include "game/ui/UISound.h"
 
 namespace {
 
@@ -148,6 +149,7 @@ void MachinePanel::SetTabSize(int index, float size, float seconds) {
 void MachinePanel::OnToggleValueChanged(int index, bool on, bool isInit) {
     if (index < 0 || index >= static_cast<int>(TitleItems.size())) return;
     const float seconds = isInit ? 0.0f : kTabSeconds;
+    if (on && !isInit) PlayUISound(UISound::Tap);  // the player pressed this tab
     if (on) {
         CurrentIndex = index;
         SetTabSize(index, kSelectedTabSize, seconds);
@@ -190,6 +192,7 @@ engine::Toggle* MachinePanel::Tab(int index) const {
 }
 
 void MachinePanel::CloseBtnCB() {
+    PlayUISound(UISound::Tap);
     if (Mgr::uiMgr) Mgr::uiMgr->Close<MachinePanel>(true, false);
 }
 
