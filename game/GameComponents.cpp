@@ -20,6 +20,7 @@
 #include "game/scene/S3.h"
 #include "game/tasks/TutorialPanelCom.h"
 #include "game/ui/AnimatedProgressbar.h"
+#include "game/ui/ButtonSoundCom.h"
 #include "game/ui/EventPermeate.h"
 #include "game/ui/GreyButtonCom.h"
 #include "game/ui/HDFontCom.h"
@@ -77,4 +78,5 @@ void RegisterGameComponents() {
     MachinePanelCom::RegisterContentType();
     DataItemCom::RegisterContentType();
     PurchaseButtonCom::RegisterContentType();
+    ButtonSoundCom::RegisterContentType();
 }

@@ -5,8 +5,6 @@
 #include "Framework/Core/Mgr.h"
 #include "Framework/Events/EvtDispatcher.h"
 #include "Framework/Localization/LocalizationManager.h"
-#include "Framework/UI/TipPanel.h"
-#include "Framework/UI/UIManager.h"
 #include "Framework/UI/ViewLookup.h"
 #include "engine/content/ComponentRegistry.h"
 #include "engine/ui/Button.h"
@@ -18,16 +16,13 @@
 #include "game/economy/StringUtils.h"
 #include "game/ui/PurchaseButtonCom.h"
 #include "game/ui/UISound.h"
+#include "game/ui/UITip.h"
 
 namespace {
 
-std::string Loc(const std::string& key) {
-    return Mgr::localizationMgr ? Mgr::localizationMgr->GetStr(key) : key;
-}
-
 // The text of `key` with "{0}" replaced by `value`.
 std::string Loc(const std::string& key, const std::string& value) {
-    std::string out = Loc(key);
+    std::string out = Localized(key);
     for (std::size_t p = out.find("{0}"); p != std::string::npos; p = out.find("{0}", p)) {
         out.replace(p, 3, value);
         p += value.size();
@@ -218,10 +213,7 @@ void DataItemCom::RefreshSalaryItem() {
 
 void DataItemCom::ShowRefusal(const Purchase& answer) {
     PlayUISound(UISound::Tap);
-    if (!Mgr::uiMgr) return;
-    if (auto* tip = Mgr::uiMgr->Add<Kestrel::TipPanel>(true)) {
-        tip->SetInfo(Loc(PurchaseButtonCom::RefusalKey(answer)));
-    }
+    ShowTip(Localized(PurchaseButtonCom::RefusalKey(answer)));
 }
 
 void DataItemCom::UpTimeBtnCB() {
