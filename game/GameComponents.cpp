@@ -10,9 +10,13 @@
 #include "game/camera/ShadowController.h"
 #include "game/floor/ChainActorTypes.h"
 #include "game/floor/FloorComponents.h"
+#include "game/panels/ADButton.h"
 #include "game/panels/DataItemCom.h"
 #include "game/panels/MachinePanelCom.h"
+#include "game/panels/MainPanelCom.h"
 #include "game/panels/ProductionAreaPanelCom.h"
+#include "game/panels/SpeedUpButton.h"
+#include "game/panels/TaskPanelCom.h"
 #include "game/scene/LoadingPanel.h"
 #include "game/scene/S0.h"
 #include "game/scene/S1.h"
@@ -70,6 +74,11 @@ void RegisterGameComponents() {
     EventPermeate::RegisterContentType();
     TutorialPanelCom::RegisterContentType();
     ProductionAreaPanelCom::RegisterContentType();
+    MainPanelCom::RegisterContentType();
+    SpeedUpButton::RegisterContentType();
+    ADButton::RegisterContentType();
+    TaskPanelCom::RegisterContentType();
+    BaseTaskCom::RegisterContentType();
     RegisterChainActorTypes();
     Click::RegisterContentType();
     MachineClick::RegisterContentType();

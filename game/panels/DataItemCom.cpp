@@ -100,7 +100,7 @@ void DataItemCom::Init(BaseAreaModel& areaModel) {
 }
 
 void DataItemCom::InitData() {
-    NameTxt->SetText(LocOr("MachineName" + std::to_string(AreaModel->ID), AreaModel->Name()));
+    NameTxt->SetText(LocOr("AreaName" + std::to_string(AreaModel->ID), AreaModel->Name()));
     OnMoneyChange(EvtDispatcher::NoArgs());
 }
 
