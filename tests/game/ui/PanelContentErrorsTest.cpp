@@ -52,7 +52,7 @@ TEST_F(PanelContentErrorsTest, UnknownSoundsAndKindsNameTheFile) {
 TEST_F(PanelContentErrorsTest, ATemplateChildThatIsNotThereNamesFileAndPath) {
     EXPECT_NO_THROW(TemplateChild("UI/machinepanel.json", "Root/DataRoot/DataItem"));
     try {
-        TemplateChild("UI/machinepanel.json", "Root/DataRoot/Missing");
+        const TemplateChild missing("UI/machinepanel.json", "Root/DataRoot/Missing");
         FAIL() << "accepted";
     } catch (const std::runtime_error& e) {
         EXPECT_EQ(
