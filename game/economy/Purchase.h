@@ -17,6 +17,9 @@ struct Purchase {
     double cost = 0;
     // Whether this call carried the command out.
     bool done = false;
+    // The command is refused by its cap (a level at its maximum, an area already unlocked)
+    // rather than by the balance: what a refusal tells the player.
+    bool capped = false;
 
     // Whether `step` carries out a command with this answer, given whether a cap is reached.
     bool CarriesOut(PurchaseStep step, bool capped) const {
