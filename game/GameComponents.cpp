@@ -6,7 +6,10 @@
 #include "game/camera/ShadowController.h"
 #include "game/floor/ChainActorTypes.h"
 #include "game/floor/FloorComponents.h"
+#include "game/panels/AreaItemCom.h"
 #include "game/panels/ProductionAreaPanelCom.h"
+#include "game/panels/WorkerDataItemCom.h"
+#include "game/panels/WorkerPanelCom.h"
 #include "game/scene/LoadingPanel.h"
 #include "game/scene/S0.h"
 #include "game/scene/S1.h"
@@ -62,5 +65,8 @@ void RegisterGameComponents() {
     EventPermeate::RegisterContentType();
     TutorialPanelCom::RegisterContentType();
     ProductionAreaPanelCom::RegisterContentType();
+    WorkerPanelCom::RegisterContentType();
+    WorkerDataItemCom::RegisterContentType();
+    AreaItemCom::RegisterContentType();
     RegisterChainActorTypes();
 }

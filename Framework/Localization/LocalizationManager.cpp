@@ -35,6 +35,11 @@ std::map<std::string, std::string> ParseLanguageTable(const std::string& text,
             continue;
         }
         line = std::regex_replace(line, marker, "");
+        // A line starting with "#" is a comment heading a block of entries.
+        if (line.rfind('#', 0) == 0) {
+            if (end == text.size()) break;
+            continue;
+        }
         const std::size_t eq = line.find('=');
         if (eq == std::string::npos) {
             throw std::runtime_error(source + " line " + std::to_string(lineNumber) +

@@ -172,7 +172,7 @@ bool BaseAreaModel::CanUpSalary() {
 
 Purchase BaseAreaModel::PurchaseTimeLV(PurchaseStep step) {
     const bool capped = IsTimeMax();
-    Purchase answer{.cost = UpTimeCoat()};
+    Purchase answer{.cost = UpTimeCoat(), .capped = capped};
     answer.allowed = !capped && World().IsEnough(answer.cost);
     if (!answer.CarriesOut(step, capped)) return answer;
     World().SetCoin(-answer.cost);
@@ -186,7 +186,7 @@ Purchase BaseAreaModel::PurchaseTimeLV(PurchaseStep step) {
 
 Purchase BaseAreaModel::PurchaseSalaryLV(PurchaseStep step) {
     const bool capped = IsSalaryMax();
-    Purchase answer{.cost = UpSalaryCoat()};
+    Purchase answer{.cost = UpSalaryCoat(), .capped = capped};
     answer.allowed = !capped && World().IsEnough(answer.cost);
     if (!answer.CarriesOut(step, capped)) return answer;
     World().SetCoin(-answer.cost);
@@ -200,6 +200,7 @@ Purchase BaseAreaModel::PurchaseSalaryLV(PurchaseStep step) {
 Purchase BaseAreaModel::PurchaseUnlock(PurchaseStep step) {
     const bool capped = IsUnlock();
     Purchase answer;
+    answer.capped = capped;
     answer.allowed = !capped && ChackCanUnlock();
     if (!answer.CarriesOut(step, capped)) return answer;
     Advance();

@@ -17,6 +17,9 @@ struct Purchase {
     double cost = 0;
     // Whether this call carried the command out.
     bool done = false;
+    // The cap is reached (a level or head count at its maximum, an unlock already made): why a
+    // refused command is refused when the balance is not.
+    bool capped = false;
 
     // Whether `step` carries out a command with this answer, given whether a cap is reached.
     bool CarriesOut(PurchaseStep step, bool capped) const {

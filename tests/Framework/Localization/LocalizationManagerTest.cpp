@@ -25,6 +25,13 @@ TEST(LanguageTable, MarkersGoTheSplitIsAtTheFirstEqualsAndNothingIsTrimmed) {
     EXPECT_EQ(table.size(), 4u);
 }
 
+TEST(LanguageTable, ACommentLineHeadsABlockAndIsNoEntry) {
+    const auto table =
+        ParseLanguageTable("A=1\n# Manager panel\nB=x # not a comment\n#tb=s4# marked\n", "t.txt");
+    EXPECT_EQ(table.size(), 2u);
+    EXPECT_EQ(table.at("B"), "x # not a comment");
+}
+
 TEST(LanguageTable, ADuplicateKeyOrALineWithoutEqualsNamesFileAndLine) {
     try {
         ParseLanguageTable("A=1\nB=2\nA=3\n", "de.txt");

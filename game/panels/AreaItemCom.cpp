@@ -1,0 +1,105 @@
+#include "game/panels/AreaItemCom.h"
+
+#include "Framework/Events/EvtDispatcher.h"
+#include "Framework/UI/ViewLookup.h"
+#include "engine/content/ComponentRegistry.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/economy/ProductionAreaModel.h"
+#include "game/economy/StringUtils.h"
+#include "game/panels/PanelSound.h"
+#include "game/panels/PurchaseTip.h"
+#include "game/ui/GreyButtonCom.h"
+#include "game/ui/LocalText.h"
+
+void AreaItemCom::Awake() {
+    using engine::Text;
+    using Kestrel::FindWidget;
+    engine::SceneObject& row = sceneObject();
+    AreaIconsTra = FindWidget<engine::RectTransform>(row, "AreaIcons");
+    UnlockBtn = FindWidget<engine::Button>(row, "UnlockBtn");
+    AreaNameTxt = FindWidget<Text>(row, "AreaName");
+    UnlockIconImg = FindWidget<engine::Image>(row, "UnlockIcon");
+    UnlockMoneyTxt = FindWidget<Text>(row, "UnlockBtn/UnlockMoney");
+    RespawnTimeTxt = FindWidget<Text>(row, "Holder/Image/Text/RespawnTime");
+    IntactNumTxt = FindWidget<Text>(row, "Holder/Image/Text/IntactNum");
+    GrowNumTxt = FindWidget<Text>(row, "Holder/Image/Text/GrowNum");
+    unlockGrey_ = FindWidget<GreyButtonCom>(row, "UnlockBtn");
+}
+
+void AreaItemCom::Init(ProductionAreaModel* model) {
+    areaModel = model;
+    InitData();
+    InitEvent();
+}
+
+void AreaItemCom::InitData() {
+    if (!areaModel) return;
+    UnlockMoneyTxt->SetText(StringUtils::GetNumStr(areaModel->UnlockPrice));
+    AreaNameTxt->SetText(LocalText(areaModel->Name()));
+    engine::SceneObject& icons = AreaIconsTra->sceneObject();
+    for (std::size_t i = 0; i < icons.childCount(); ++i) {
+        icons.GetChild(i)->SetActive(static_cast<int>(i) == areaModel->ID - 1);
+    }
+    RefreshState();
+    RefreshTreeInfo({});
+    OnMoneyChange({});
+}
+
+void AreaItemCom::InitEvent() {
+    if (listening_) return;
+    listening_ = true;
+    UnlockBtn->onClick.AddListener(engine::Bind(this, &AreaItemCom::UnlockBtnCB));
+    unlockGrey_->onGreyClick.AddListener(engine::Bind(this, &AreaItemCom::UnlockBtnCB));
+    EvtDispatcher::AddListener(Events::OnTreeStateChange,
+                               engine::Bind(this, &AreaItemCom::RefreshTreeInfo));
+    EvtDispatcher::AddListener(Events::OnMoneyChange,
+                               engine::Bind(this, &AreaItemCom::OnMoneyChange));
+}
+
+// The button listeners go with the button, which is destroyed with the row.
+void AreaItemCom::OnDestroy() {
+    if (!listening_) return;
+    listening_ = false;
+    EvtDispatcher::RemoveListener(Events::OnTreeStateChange,
+                                  engine::Bind(this, &AreaItemCom::RefreshTreeInfo));
+    EvtDispatcher::RemoveListener(Events::OnMoneyChange,
+                                  engine::Bind(this, &AreaItemCom::OnMoneyChange));
+}
+
+void AreaItemCom::RefreshState() {
+    if (!areaModel) return;
+    UnlockBtn->sceneObject().SetActive(!areaModel->IsUnlock());
+    UnlockIconImg->sceneObject().SetActive(areaModel->IsUnlock());
+}
+
+void AreaItemCom::RefreshTreeInfo(const EvtArgs&) {
+    if (!areaModel) return;
+    IntactNumTxt->SetText(std::to_string(areaModel->IntactNum()) + "/" +
+                          std::to_string(areaModel->AllTreeNum()));
+    GrowNumTxt->SetText(std::to_string(areaModel->GrowNum()));
+}
+
+void AreaItemCom::OnMoneyChange(const EvtArgs&) {
+    if (!areaModel) return;
+    UnlockBtn->SetInteractable(areaModel->PurchaseUnlock(PurchaseStep::Ask).allowed);
+}
+
+void AreaItemCom::UnlockBtnCB() {
+    if (!areaModel) return;
+    PanelSound::Play(PanelSound::kTap);
+    const Purchase answer = areaModel->PurchaseUnlock(PurchaseStep::Buy);
+    if (!answer.done) {
+        PurchaseTip::Show(
+            PurchaseTip::Reason(answer, areaModel->UnlockPrice, "TipPlotOpen", "TipHoldCoins"));
+        return;
+    }
+    PanelSound::Play(PanelSound::kUnlock);
+    RefreshState();
+}
+
+void AreaItemCom::RegisterContentType() {
+    engine::ComponentRegistry::Register<AreaItemCom>("AreaItemCom");
+}
