@@ -2,10 +2,16 @@
 #include "game/GameComponents.h"
 
 #include "engine/content/ComponentRegistry.h"
+#include "game/camera/CameraClickEvent.h"
 #include "game/camera/CameraFollow.h"
+#include "game/camera/Click.h"
+#include "game/camera/CustomClick.h"
+#include "game/camera/MachineClick.h"
 #include "game/camera/ShadowController.h"
 #include "game/floor/ChainActorTypes.h"
 #include "game/floor/FloorComponents.h"
+#include "game/panels/DataItemCom.h"
+#include "game/panels/MachinePanelCom.h"
 #include "game/panels/AreaItemCom.h"
 #include "game/panels/ProductionAreaPanelCom.h"
 #include "game/panels/WorkerDataItemCom.h"
@@ -17,6 +23,7 @@
 #include "game/scene/S3.h"
 #include "game/tasks/TutorialPanelCom.h"
 #include "game/ui/AnimatedProgressbar.h"
+#include "game/ui/ButtonSoundCom.h"
 #include "game/ui/EventPermeate.h"
 #include "game/ui/GreyButtonCom.h"
 #include "game/ui/HDFontCom.h"
@@ -24,6 +31,7 @@
 #include "game/ui/JumpNumCom.h"
 #include "game/ui/MaskHoleImage.h"
 #include "game/ui/OutPutText.h"
+#include "game/ui/PurchaseButtonCom.h"
 #include "game/ui/RedPointCom.h"
 #include "game/ui/RedPointTestCom.h"
 #include "game/ui/RollNumCom.h"
@@ -69,4 +77,12 @@ void RegisterGameComponents() {
     WorkerDataItemCom::RegisterContentType();
     AreaItemCom::RegisterContentType();
     RegisterChainActorTypes();
+    Click::RegisterContentType();
+    MachineClick::RegisterContentType();
+    CustomClick::RegisterContentType();
+    CameraClickEvent::RegisterContentType();
+    MachinePanelCom::RegisterContentType();
+    DataItemCom::RegisterContentType();
+    PurchaseButtonCom::RegisterContentType();
+    ButtonSoundCom::RegisterContentType();
 }

@@ -34,12 +34,12 @@ std::map<std::string, std::string> ParseLanguageTable(const std::string& text,
             if (end == text.size()) break;
             continue;
         }
-        line = std::regex_replace(line, marker, "");
-        // A line starting with "#" is a comment heading a block of entries.
-        if (line.rfind('#', 0) == 0) {
+        // A line starting with '#' is a comment that names the block of keys below it.
+        if (line.front() == '#' && line.rfind("#tb=s", 0) != 0) {
             if (end == text.size()) break;
             continue;
         }
+        line = std::regex_replace(line, marker, "");
         const std::size_t eq = line.find('=');
         if (eq == std::string::npos) {
             throw std::runtime_error(source + " line " + std::to_string(lineNumber) +

@@ -2,9 +2,9 @@
 // from the packaged resources, picks the device's language (falling back to English) and answers
 // lookups by key.
 //
-// Table file: UTF-8 lines of key "=" text, split at the first "="; empty lines are skipped and a
-// designer's marker (optional white space, "#tb=s" and digits) is removed wherever it stands,
-// and a line that then starts with "#" is a comment.
+// Table file: UTF-8 lines of key "=" text, split at the first "="; empty lines and comment lines
+// (starting with "#") are skipped and a designer's marker (optional white space, "#tb=s" and
+// digits) is removed wherever it stands.
 // A line without "=" or a key given twice fails that file with an error naming it and the line;
 // its language is then not listed, so the others keep their tables.
 #pragma once

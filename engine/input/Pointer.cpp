@@ -18,7 +18,9 @@ struct State {
 };
 
 State& state() {
-    static State s;
+    // Never destroyed: the scenes are torn down at exit after the statics of this file, and
+    // their components (tap gestures) still remove their listeners then.
+    static State& s = *new State;
     return s;
 }
 

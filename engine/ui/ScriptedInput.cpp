@@ -13,6 +13,7 @@
 #include "engine/input/GroundProjection.h"
 #include "engine/input/Pointer.h"
 #include "engine/input/TouchCameraController.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/RectTransform.h"
 
@@ -86,6 +87,13 @@ void Feed(PointerPhase phase, glm::vec2 at) {
 std::optional<glm::vec2> DefaultFloorProjection(const glm::vec3& world) {
     auto* cam = World::Get().FindObjectOfType<TouchCameraController>();
     if (!cam) return std::nullopt;
+    // The camera on the controller's object is what the player sees and what taps are cast
+    // from; the controller's own model stands in only without one.
+    if (const Camera* view = cam->GetComponent<Camera>()) {
+        const glm::vec3 p = view->WorldToScreenPoint(world);
+        if (p.z <= 0) return std::nullopt;
+        return glm::vec2(p.x, p.y);
+    }
     return PerspectiveProject(cam->transform(), cam->fieldOfView, cam->screenSize, world);
 }
 

@@ -51,7 +51,8 @@ const char* KeyName(Key key);
 
 class ScriptedInput {
 public:
-    // Where a floor point shows on screen; the default asks the scene's TouchCameraController.
+    // Where a floor point shows on screen; the default asks the scene's TouchCameraController
+    // (through the Camera on its object, when there is one).
     using FloorProjector = std::function<std::optional<glm::vec2>(const glm::vec3&)>;
 
     // Starts playing: one step in FramePhase::Input of every frame. A failed action (a path

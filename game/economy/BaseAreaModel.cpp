@@ -199,8 +199,7 @@ Purchase BaseAreaModel::PurchaseSalaryLV(PurchaseStep step) {
 
 Purchase BaseAreaModel::PurchaseUnlock(PurchaseStep step) {
     const bool capped = IsUnlock();
-    Purchase answer;
-    answer.capped = capped;
+    Purchase answer{.capped = capped};
     answer.allowed = !capped && ChackCanUnlock();
     if (!answer.CarriesOut(step, capped)) return answer;
     Advance();

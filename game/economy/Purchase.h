@@ -17,8 +17,8 @@ struct Purchase {
     double cost = 0;
     // Whether this call carried the command out.
     bool done = false;
-    // The cap is reached (a level or head count at its maximum, an unlock already made): why a
-    // refused command is refused when the balance is not.
+    // The command is refused by its cap (a level at its maximum, an area already unlocked)
+    // rather than by the balance: what a refusal tells the player.
     bool capped = false;
 
     // Whether `step` carries out a command with this answer, given whether a cap is reached.

@@ -9,10 +9,10 @@
 #include "engine/ui/Text.h"
 #include "game/economy/ProductionAreaModel.h"
 #include "game/economy/StringUtils.h"
-#include "game/panels/PanelSound.h"
 #include "game/panels/PurchaseTip.h"
-#include "game/ui/GreyButtonCom.h"
+#include "game/ui/PurchaseButtonCom.h"
 #include "game/ui/LocalText.h"
+#include "game/ui/UISound.h"
 
 void AreaItemCom::Awake() {
     using engine::Text;
@@ -26,7 +26,7 @@ void AreaItemCom::Awake() {
     RespawnTimeTxt = FindWidget<Text>(row, "Holder/Image/Text/RespawnTime");
     IntactNumTxt = FindWidget<Text>(row, "Holder/Image/Text/IntactNum");
     GrowNumTxt = FindWidget<Text>(row, "Holder/Image/Text/GrowNum");
-    unlockGrey_ = FindWidget<GreyButtonCom>(row, "UnlockBtn");
+    unlockLook_ = FindWidget<PurchaseButtonCom>(row, "UnlockBtn");
 }
 
 void AreaItemCom::Init(ProductionAreaModel* model) {
@@ -52,7 +52,6 @@ void AreaItemCom::InitEvent() {
     if (listening_) return;
     listening_ = true;
     UnlockBtn->onClick.AddListener(engine::Bind(this, &AreaItemCom::UnlockBtnCB));
-    unlockGrey_->onGreyClick.AddListener(engine::Bind(this, &AreaItemCom::UnlockBtnCB));
     EvtDispatcher::AddListener(Events::OnTreeStateChange,
                                engine::Bind(this, &AreaItemCom::RefreshTreeInfo));
     EvtDispatcher::AddListener(Events::OnMoneyChange,
@@ -84,19 +83,19 @@ void AreaItemCom::RefreshTreeInfo(const EvtArgs&) {
 
 void AreaItemCom::OnMoneyChange(const EvtArgs&) {
     if (!areaModel) return;
-    UnlockBtn->SetInteractable(areaModel->PurchaseUnlock(PurchaseStep::Ask).allowed);
+    unlockLook_->Show(areaModel->PurchaseUnlock(PurchaseStep::Ask));
 }
 
 void AreaItemCom::UnlockBtnCB() {
     if (!areaModel) return;
-    PanelSound::Play(PanelSound::kTap);
     const Purchase answer = areaModel->PurchaseUnlock(PurchaseStep::Buy);
     if (!answer.done) {
-        PurchaseTip::Show(
-            PurchaseTip::Reason(answer, areaModel->UnlockPrice, "TipPlotOpen", "TipHoldCoins"));
+        PurchaseTip::Show(answer.capped ? LocalText("TipPlotOpen")
+                                        : LocalText("TipHoldCoins",
+                                                    StringUtils::GetNumStr(areaModel->UnlockPrice)));
         return;
     }
-    PanelSound::Play(PanelSound::kUnlock);
+    UISound::Play(UISound::kUnlock);
     RefreshState();
 }
 

@@ -1,6 +1,6 @@
 // One plot row of the manager panel: the plot's icon and name, its tree counts, and while it is
 // locked the unlock button with the coins the unlock needs in hand. The button unlocks through
-// the plot's purchase function; grey, a tap on it says why in the tip panel.
+// the plot's purchase function; looking grey, a press on it says why in the tip panel.
 #pragma once
 
 #include "Framework/Events/EvtArg.h"
@@ -13,7 +13,7 @@ class RectTransform;
 class Text;
 }  // namespace engine
 
-class GreyButtonCom;
+class PurchaseButtonCom;
 class ProductionAreaModel;
 
 class AreaItemCom : public engine::Component {
@@ -33,14 +33,14 @@ public:
     void Init(ProductionAreaModel* model);
     // Price, localised name, the plot's icon (child ID - 1), state, tree counts and button.
     void InitData();
-    // Wires the unlock button (and its grey tap), OnTreeStateChange and OnMoneyChange; the
+    // Wires the unlock button, OnTreeStateChange and OnMoneyChange; the
     // event listeners are removed when the row is destroyed.
     void InitEvent();
     // The unlock button while locked, the unlocked icon once unlocked.
     void RefreshState();
     // "intact/all" and the growing count.
     void RefreshTreeInfo(const EvtArgs& args);
-    // The unlock button is interactable exactly when the unlock is allowed now.
+    // The unlock button looks usable exactly when the unlock is allowed now.
     void OnMoneyChange(const EvtArgs& args);
     // Unlock the plot, or show why not.
     void UnlockBtnCB();
@@ -53,6 +53,6 @@ protected:
     void OnDestroy() override;
 
 private:
-    GreyButtonCom* unlockGrey_ = nullptr;
+    PurchaseButtonCom* unlockLook_ = nullptr;
     bool listening_ = false;
 };

@@ -10,10 +10,10 @@
 #include "engine/ui/Text.h"
 #include "game/economy/StringUtils.h"
 #include "game/economy/WorkerModel.h"
-#include "game/panels/PanelSound.h"
 #include "game/panels/PurchaseTip.h"
-#include "game/ui/GreyButtonCom.h"
+#include "game/ui/PurchaseButtonCom.h"
 #include "game/ui/LocalText.h"
+#include "game/ui/UISound.h"
 
 namespace {
 
@@ -55,8 +55,8 @@ void WorkerDataItemCom::Awake() {
     MinSalaryTxt = FindWidget<Text>(row, "WorkerRoot/SalaryItem/Holder/Image/MinSalary");
     TimeTxt = FindWidget<Text>(row, "WorkerRoot/SalaryItem/Holder/Image/Time");
     NumberTxt = FindWidget<Text>(row, "WorkerRoot/NumItem/Holder/Image/Number");
-    salaryGrey_ = FindWidget<GreyButtonCom>(row, "WorkerRoot/SalaryItem/SalaryBtn");
-    numGrey_ = FindWidget<GreyButtonCom>(row, "WorkerRoot/NumItem/NumBtn");
+    salaryLook_ = FindWidget<PurchaseButtonCom>(row, "WorkerRoot/SalaryItem/SalaryBtn");
+    numLook_ = FindWidget<PurchaseButtonCom>(row, "WorkerRoot/NumItem/NumBtn");
 }
 
 void WorkerDataItemCom::Init(WorkerModel* model) {
@@ -80,8 +80,6 @@ void WorkerDataItemCom::InitEvent() {
     listening_ = true;
     SalaryBtn->onClick.AddListener(engine::Bind(this, &WorkerDataItemCom::SalaryBtnCB));
     NumBtn->onClick.AddListener(engine::Bind(this, &WorkerDataItemCom::NumBtnCB));
-    salaryGrey_->onGreyClick.AddListener(engine::Bind(this, &WorkerDataItemCom::SalaryBtnCB));
-    numGrey_->onGreyClick.AddListener(engine::Bind(this, &WorkerDataItemCom::NumBtnCB));
     EvtDispatcher::AddListener(Events::OnMoneyChange,
                                engine::Bind(this, &WorkerDataItemCom::OnMoneyChange));
 }
@@ -115,32 +113,30 @@ void WorkerDataItemCom::RefreshNumberItem() {
 
 void WorkerDataItemCom::OnMoneyChange(const EvtArgs&) {
     if (!workerModel) return;
-    SalaryBtn->SetInteractable(workerModel->CanUpSalary());
-    NumBtn->SetInteractable(workerModel->CanUpNum());
+    salaryLook_->Show(workerModel->PurchaseSalaryLV(PurchaseStep::Ask));
+    numLook_->Show(workerModel->PurchaseNumberLV(PurchaseStep::Ask));
 }
 
 void WorkerDataItemCom::SalaryBtnCB() {
     if (!workerModel) return;
-    PanelSound::Play(PanelSound::kTap);
     const Purchase answer = workerModel->PurchaseSalaryLV(PurchaseStep::Buy);
     if (!answer.done) {
-        PurchaseTip::Show(PurchaseTip::Reason(answer, answer.cost, "TipLevelCap"));
+        PurchaseTip::Show(LocalText(PurchaseButtonCom::RefusalKey(answer)));
         return;
     }
-    PanelSound::Play(PanelSound::kLevelUp);
+    UISound::Play(UISound::kLevelUp);
     RefreshSalaryItem();
     OnMoneyChange({});
 }
 
 void WorkerDataItemCom::NumBtnCB() {
     if (!workerModel) return;
-    PanelSound::Play(PanelSound::kTap);
     const Purchase answer = workerModel->PurchaseNumberLV(PurchaseStep::Buy);
     if (!answer.done) {
-        PurchaseTip::Show(PurchaseTip::Reason(answer, answer.cost, "TipWorkerCap"));
+        PurchaseTip::Show(LocalText(answer.capped ? "TipWorkerCap" : "TipNotEnoughCoins"));
         return;
     }
-    PanelSound::Play(PanelSound::kHire);
+    UISound::Play(UISound::kLevelUp);
     RefreshNumberItem();
     OnMoneyChange({});
 }

@@ -1,6 +1,6 @@
 // One worker row of the manager panel: the group's pay level with its price, and its head count
 // with the price of the next worker. Both buttons buy through the group's purchase functions;
-// a button the group does not allow is grey, and a tap on it says why in the tip panel.
+// a button the group does not allow looks grey, and a press on it says why in the tip panel.
 #pragma once
 
 #include "Framework/Events/EvtArg.h"
@@ -12,7 +12,7 @@ class RectTransform;
 class Text;
 }  // namespace engine
 
-class GreyButtonCom;
+class PurchaseButtonCom;
 class WorkerModel;
 
 class WorkerDataItemCom : public engine::Component {
@@ -40,13 +40,13 @@ public:
     void Init(WorkerModel* model);
     // Name, the group's icon (icon child Id - 1 of each icon list), both items and the buttons.
     void InitData();
-    // Wires both buttons (and their grey taps) and OnMoneyChange; undone when the row goes.
+    // Wires both buttons and OnMoneyChange; undone when the row goes.
     void InitEvent();
     // Income per minute, level, level price ("Max" at the last level) and work time.
     void RefreshSalaryItem();
     // Head count "Num/MaxNum" and the next worker's price ("Max" at the cap).
     void RefreshNumberItem();
-    // Each button is interactable exactly when its purchase is allowed now.
+    // Each button looks usable exactly when its purchase is allowed now.
     void OnMoneyChange(const EvtArgs& args);
     // Buy a level / a worker, or show why not.
     void SalaryBtnCB();
@@ -60,7 +60,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    GreyButtonCom* salaryGrey_ = nullptr;
-    GreyButtonCom* numGrey_ = nullptr;
+    PurchaseButtonCom* salaryLook_ = nullptr;
+    PurchaseButtonCom* numLook_ = nullptr;
     bool listening_ = false;
 };

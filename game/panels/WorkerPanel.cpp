@@ -4,7 +4,6 @@
 
 #include "Framework/Core/Mgr.h"
 #include "Framework/UI/UIManager.h"
-#include "engine/content/ContentLoader.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -12,31 +11,40 @@
 #include "engine/ui/Toggle.h"
 #include "game/economy/WorldModel.h"
 #include "game/panels/AreaItemCom.h"
-#include "game/panels/PanelSound.h"
 #include "game/panels/WorkerDataItemCom.h"
 #include "game/panels/WorkerPanelCom.h"
+#include "game/ui/TemplateChild.h"
 
 namespace {
 
-// The row templates: the hidden rows "WorkerDataItem" and "AreaItem" of the panel template are
-// instances of these, and every row shown is a new instance placed below the previous one.
-constexpr const char* kWorkerRowTemplate = "WorkerDataItem";
-constexpr const char* kAreaRowTemplate = "AreaItem";
+// The hidden rows of the panel template, copied once per row shown.
+const TemplateChild& WorkerRowTemplate() {
+    static const TemplateChild t(WorkerPanelCom::kTemplateFile, WorkerPanelCom::kWorkerItemPath);
+    return t;
+}
+const TemplateChild& AreaRowTemplate() {
+    static const TemplateChild t(WorkerPanelCom::kTemplateFile, WorkerPanelCom::kAreaItemPath);
+    return t;
+}
 
-// A copy of the hidden row `model` under `parent`, shown, `index` rows below the model.
-engine::SceneObject& CopyRow(const char* templateName, engine::RectTransform& model,
-                             engine::RectTransform& parent, int index) {
-    engine::SceneObject* row =
-        engine::ContentLoader::Instantiate(templateName, &parent.sceneObject());
-    auto* rect = row ? row->GetComponent<engine::RectTransform>() : nullptr;
-    if (!rect) {
-        throw std::runtime_error(std::string("Templates/") + templateName +
-                                 ".json: a row needs a RectTransform");
+// A copy of the hidden row `model` under `parent`, shown `index` rows below the model, with
+// its row behaviour T.
+template <class T>
+T& CopyRow(const TemplateChild& source, engine::RectTransform& model,
+           engine::RectTransform& parent, int index) {
+    engine::SceneObject* row = source.Copy(parent.sceneObject());
+    auto* rect = row->GetComponent<engine::RectTransform>();
+    T* item = row->GetComponent<T>();
+    if (!rect || !item) {
+        throw std::runtime_error(std::string(WorkerPanelCom::kTemplateFile) + ": the row \"" +
+                                 model.sceneObject().name() +
+                                 "\" needs a RectTransform and its row behaviour");
     }
     const float step = model.sizeDelta.y + WorkerPanel::kRowGap;
     rect->SetAnchoredPosition(model.anchoredPosition() - glm::vec2(0, step * float(index)));
+    // Woken here, so the row resolves its widgets before it is bound.
     row->SetActive(true);
-    return *row;
+    return *item;
 }
 
 }  // namespace
@@ -73,17 +81,12 @@ void WorkerPanel::InitWorker() {
     int index = 0;
     for (WorkerModel* group : {worldModel->SpiralWorker.get(), worldModel->RepairWorker.get()}) {
         if (!group) continue;
-        engine::SceneObject& row =
-            CopyRow(kWorkerRowTemplate, model, *m_panel->WorkerDataTra, index++);
-        auto* item = row.GetComponent<WorkerDataItemCom>();
-        if (!item) {
-            throw std::runtime_error(std::string("Templates/") + kWorkerRowTemplate +
-                                     ".json: no WorkerDataItemCom on the row");
-        }
-        item->workerModel = group;
-        item->InitData();
-        item->InitEvent();
-        workerItems.push_back(item);
+        auto& item = CopyRow<WorkerDataItemCom>(WorkerRowTemplate(), model,
+                                                *m_panel->WorkerDataTra, index++);
+        item.workerModel = group;
+        item.InitData();
+        item.InitEvent();
+        workerItems.push_back(&item);
     }
 }
 
@@ -92,24 +95,18 @@ void WorkerPanel::InitArea() {
     model.sceneObject().SetActive(false);
     int index = 0;
     for (const auto& plot : worldModel->productionAreasModels) {
-        engine::SceneObject& row = CopyRow(kAreaRowTemplate, model, *m_panel->AreaRootTra, index++);
-        auto* item = row.GetComponent<AreaItemCom>();
-        if (!item) {
-            throw std::runtime_error(std::string("Templates/") + kAreaRowTemplate +
-                                     ".json: no AreaItemCom on the row");
-        }
-        item->Init(plot.get());
-        areaItems.push_back(item);
+        auto& item =
+            CopyRow<AreaItemCom>(AreaRowTemplate(), model, *m_panel->AreaRootTra, index++);
+        item.Init(plot.get());
+        areaItems.push_back(&item);
     }
 }
 
 void WorkerPanel::WorkerTabChanged(bool on) {
-    PanelSound::Play(PanelSound::kTap);
     OnToggleValueChanged(*m_panel->WorkerTitleTog, 0, on, false);
 }
 
 void WorkerPanel::AreaTabChanged(bool on) {
-    PanelSound::Play(PanelSound::kTap);
     OnToggleValueChanged(*m_panel->AreaTitleTog, 1, on, false);
 }
 
@@ -146,7 +143,6 @@ void WorkerPanel::ShowInfo(int index) {
 }
 
 void WorkerPanel::CloseBtnCB() {
-    PanelSound::Play(PanelSound::kTap);
     if (Mgr::uiMgr) Mgr::uiMgr->Close<WorkerPanel>(true, false);
 }
 

@@ -29,15 +29,14 @@ void WorkerPanelCom::Awake() {
     WorkerTitleTog = FindWidget<engine::Toggle>(root, "Root/TopRoot/BtnList/WorkerTitle");
     AreaTitleImg = FindWidget<Image>(root, "Root/TopRoot/BtnList/AreaTitle");
     AreaTitleTog = FindWidget<engine::Toggle>(root, "Root/TopRoot/BtnList/AreaTitle");
-    WorkerDataItemTra =
-        FindWidget<RectTransform>(root, "Root/DataRoot/WorkerData/WorkerDataItem");
+    WorkerDataItemTra = FindWidget<RectTransform>(root, kWorkerItemPath);
     NameTxt = FindWidget<Text>(root, "Root/DataRoot/AreaData/Name");
     AreaRootTra = FindWidget<RectTransform>(root, "Root/DataRoot/AreaData/AreaRoot");
     WorkerTitle_SelectImg =
         FindWidget<Image>(root, "Root/TopRoot/BtnList/WorkerTitle/WorkerTitle_Select");
     AreaTitle_SelectImg =
         FindWidget<Image>(root, "Root/TopRoot/BtnList/AreaTitle/AreaTitle_Select");
-    AreaItemTra = FindWidget<RectTransform>(root, "Root/DataRoot/AreaData/AreaRoot/AreaItem");
+    AreaItemTra = FindWidget<RectTransform>(root, kAreaItemPath);
 }
 
 void WorkerPanelCom::RegisterContentType() {

@@ -16,6 +16,11 @@ class ToggleGroup;
 
 class WorkerPanelCom : public engine::Component {
 public:
+    // The template file and its two hidden rows, which the panel copies once per row.
+    static constexpr const char* kTemplateFile = "UI/workerpanel.json";
+    static constexpr const char* kWorkerItemPath = "Root/DataRoot/WorkerData/WorkerDataItem";
+    static constexpr const char* kAreaItemPath = "Root/DataRoot/AreaData/AreaRoot/AreaItem";
+
     engine::Image* RootImg = nullptr;                    // "Root"
     engine::RectTransform* TopRootTra = nullptr;         // "Root/TopRoot"
     engine::RectTransform* DataRootTra = nullptr;        // "Root/DataRoot"

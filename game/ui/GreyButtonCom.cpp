@@ -22,22 +22,6 @@ void GreyButtonCom::Update() {
     Apply();
 }
 
-engine::Button* GreyButtonCom::TargetButton() {
-    engine::Button* b = target.get();
-    return b ? b : GetComponent<engine::Button>();
-}
-
-void GreyButtonCom::OnPointerDown(engine::PointerEventData&) {
-    engine::Button* b = TargetButton();
-    greyAtPress_ = b && b->isActiveAndEnabled() && !b->IsInteractable();
-}
-
-void GreyButtonCom::OnPointerClick(engine::PointerEventData&) {
-    if (!greyAtPress_) return;
-    greyAtPress_ = false;
-    onGreyClick.Invoke();
-}
-
 void GreyButtonCom::Apply() {
     engine::Button* b = target.get();
     auto* image = b ? dynamic_cast<engine::Image*>(b->targetGraphic.get()) : nullptr;

@@ -22,7 +22,9 @@ void AddLook(SceneBuilder& scene) {
                                 {"boundsMax", Json::array({kFloorHalfWidth, kFloorNearZ + 8})},
                                 {"minHeight", 14},
                                 {"maxHeight", 48},
-                                {"fieldOfView", 42}})});
+                                {"fieldOfView", 42}}),
+                     // Taps on the floor reach the machines, plots and truck through it.
+                     Component("CameraClickEvent")});
     // The ground point in the middle of the view, which focus moves bring over their target.
     Json mark = Object("mark", 0, 0, 41.77);
     rig["children"] = Json::array({mark});

@@ -18,10 +18,16 @@ int DyedShelf(int line) {
     return 4 + line;
 }
 
-Json Area(const char* kind, int index, int shelfId, double z) {
+// A machine area; a tap on its footprint opens the machine panel (a trigger box on the tap
+// layer, so goods and workers passing through it are not stopped).
+Json Area(const char* kind, int machineType, int index, int shelfId, double z) {
     Json area =
         Instance(kind, std::string(kind) + std::to_string(index + 1), layout::LineX(index), 0, z);
-    area["components"] = Json::array({Component(kind, {{"ShelfID", shelfId}})});
+    area["components"] = Json::array(
+        {Component(kind, {{"ShelfID", shelfId}}),
+         Component("BoxCollider",
+                   {{"isTrigger", true}, {"size", Vec(4, 3, 4)}, {"center", Vec(0, 1.5, 0)}}),
+         Component("MachineClick", {{"machineType", machineType}})});
     return area;
 }
 
@@ -45,10 +51,10 @@ void AddMachineLines(SceneBuilder& scene) {
                                       LineX(line) + Outward(line, 3.0), kDyedShelfZ));
     }
     for (int line = 0; line < 2; ++line) {
-        scene.AddTo("SoleProductions", Area("SoleProduction", line, kSoleShelf, kSoleZ));
+        scene.AddTo("SoleProductions", Area("SoleProduction", 0, line, kSoleShelf, kSoleZ));
     }
     for (int line = 0; line < 2; ++line) {
-        Json print = Area("PrintArea", line, ShoesShelf(line), kPrintZ);
+        Json print = Area("PrintArea", 1, line, ShoesShelf(line), kPrintZ);
         // The sole comes in from the middle of the floor.
         if (line == 1) {
             Json enter =
@@ -62,7 +68,7 @@ void AddMachineLines(SceneBuilder& scene) {
         scene.AddTo("PrintAreas", print);
     }
     for (int line = 0; line < 2; ++line) {
-        scene.AddTo("DyeingMachines", Area("DyeingMachine", line, DyedShelf(line), kDyeZ));
+        scene.AddTo("DyeingMachines", Area("DyeingMachine", 2, line, DyedShelf(line), kDyeZ));
     }
 }
 

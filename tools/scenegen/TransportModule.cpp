@@ -43,7 +43,16 @@ void AddTransport(SceneBuilder& scene) {
     stops["children"] =
         Json::array({Stop("StartPoint", kStartX, kRoadZ), Stop("AddPoint", kAddX, kRoadZ),
                      Stop("RemovePoint", kBeltRoadX, kRemoveZ)});
-    scene.World()["children"].push_back(Instance("Truck", "Truck", kStartX, 0, kRoadZ));
+    // A tap anywhere on the truck restarts it: a pick box larger than the truck's own collider,
+    // a trigger on the tap layer, so it takes no part in the truck's stops.
+    Json truck = Instance("Truck", "Truck", kStartX, 0, kRoadZ);
+    Json pick = Object("Pick");
+    pick["components"] = Json::array(
+        {Component("BoxCollider",
+                   {{"isTrigger", true}, {"size", Vec(3, 2.5, 4.5)}, {"center", Vec(0, 1.25, 0)}}),
+         Component("CustomClick", {{"customClickType", 0}})});
+    truck["children"] = Json::array({pick});
+    scene.World()["children"].push_back(truck);
     scene.World()["children"].push_back(
         Instance("RotaryBelt", "RotaryBelt", kBeltEnterX, 0, kBeltEnterZ));
 }

@@ -32,6 +32,7 @@
 #include "game/panels/WorkerDataItemCom.h"
 #include "game/panels/WorkerPanel.h"
 #include "game/panels/WorkerPanelCom.h"
+#include "game/ui/PurchaseButtonCom.h"
 #include "tests/game/economy/EconomyFixture.h"
 
 namespace {
@@ -104,6 +105,10 @@ protected:
         return tip ? tip->m_panel->Info->text() : std::string("(no tip)");
     }
     static bool Shown(const engine::Component* c) { return c->sceneObject().activeInHierarchy(); }
+    // Whether a purchase button looks usable (its normal sprite, not the grey one).
+    static bool Looks(const engine::Button& b) {
+        return b.GetComponent<PurchaseButtonCom>()->looksAllowed();
+    }
 
     Kestrel::AssetManager assets{nullptr};
     Kestrel::UIManager ui{&assets, nullptr, Kestrel::eUIType::CanvasUI,
@@ -215,7 +220,8 @@ TEST_P(WorkerPanelPurchaseTest, AButtonBuysWhenAllowedAndOtherwiseLooksGreyAndSa
         Tap(view().AreaTitleImg->sceneObject());
         Frames(0.6f);
     }
-    EXPECT_EQ(button->interactable(), c.allowed);
+    EXPECT_TRUE(button->interactable()) << "a grey button still takes the press that says why";
+    EXPECT_EQ(Looks(*button), c.allowed);
     auto* look = dynamic_cast<engine::Image*>(button->targetGraphic.get());
     ASSERT_NE(look, nullptr);
     EXPECT_EQ(look->spriteName(), c.allowed ? "btn_bg" : "grey_btn_bg");
@@ -248,17 +254,17 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         PurchaseCase{"Level", Press::Level, nullptr, 500, true, 300.5, ""},
         PurchaseCase{"LevelShortOfCoins", Press::Level, nullptr, 198, false, 198,
-                     "Not enough coins: this costs " + StringUtils::GetNumStr(199.5) + "."},
+                     "Not enough coins."},
         PurchaseCase{"LevelAtTheCap",
                      Press::Level,
                      [](WorldModel& w) { w.Info.SpiralWorker.LV = 3; },
                      1e9,
                      false,
                      1e9,
-                     "This is already the highest level."},
+                     "This level is at its maximum."},
         PurchaseCase{"Hire", Press::Hire, nullptr, 1000, true, 200, ""},
         PurchaseCase{"HireShortOfCoins", Press::Hire, nullptr, 799, false, 799,
-                     "Not enough coins: this costs " + StringUtils::GetNumStr(800.0) + "."},
+                     "Not enough coins."},
         PurchaseCase{"HireAtTheHeadCountCap",
                      Press::Hire,
                      [](WorldModel& w) { w.Info.SpiralWorker.Num = 4; },
@@ -276,10 +282,10 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(WorkerPanelTest, ButtonsFollowTheBalanceAndTreeCountsFollowTheTrees) {
     world().Info.Coin = 0;
     Open();
-    EXPECT_FALSE(spiralRow().SalaryBtn->interactable());
+    EXPECT_FALSE(Looks(*spiralRow().SalaryBtn));
     world().SetCoin(199);  // the price 199.5 without its fraction
-    EXPECT_TRUE(spiralRow().SalaryBtn->interactable());
-    EXPECT_FALSE(spiralRow().NumBtn->interactable());
+    EXPECT_TRUE(Looks(*spiralRow().SalaryBtn));
+    EXPECT_FALSE(Looks(*spiralRow().NumBtn));
 
     ProductionAreaModel& plot = *world().productionAreasModels.at(0);
     plot.SetTreeState(0);

@@ -1,0 +1,204 @@
+#include "game/panels/MachinePanel.h"
+
+#include <glm/glm.hpp>
+#include <stdexcept>
+#include <string>
+
+#include "Framework/Core/Mgr.h"
+#include "Framework/Events/EvtDispatcher.h"
+#include "Framework/UI/UIManager.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/ToggleGroup.h"
+#include "game/economy/BaseAreaModel.h"
+#include "game/economy/WorldModel.h"
+#include "game/floor/BaseWorld.h"
+#include "game/panels/DataItemCom.h"
+#include "game/panels/MachinePanelCom.h"
+
+namespace {
+
+// The copies come from the panel's own template file, read once per run.
+const TemplateChild& TitleTemplate() {
+    static const TemplateChild t(MachinePanelCom::kTemplateFile, MachinePanelCom::kTitleItemPath);
+    return t;
+}
+const TemplateChild& DataTemplate() {
+    static const TemplateChild t(MachinePanelCom::kTemplateFile, MachinePanelCom::kDataItemPath);
+    return t;
+}
+
+}  // namespace
+
+MachinePanel* MachinePanel::OpenFor(WorldModel& world, int areaId) {
+    if (!Mgr::uiMgr || !world.GetGroupAreaState(areaId)) return nullptr;
+    Mgr::uiMgr->Close<MachinePanel>(true, false);
+    const std::vector<BaseAreaModel*> group = world.GetGroupArea(areaId);
+    if (group.empty()) return nullptr;
+    auto* panel = Mgr::uiMgr->Add<MachinePanel>(true);
+    if (!panel) return nullptr;
+    panel->Init(group);
+    if (MachinePanel* open = Mgr::uiMgr->Get<MachinePanel>()) open->SetSelect(areaId);
+    return panel;
+}
+
+void MachinePanel::Init() {
+    Kestrel::UIObject::Init();
+    if (engine::SceneObject* go = m_go.get()) {
+        m_panel = go->GetComponent<MachinePanelCom>();
+        if (!m_panel) m_panel = go->AddComponent<MachinePanelCom>();
+        m_panel->Bind();
+    }
+}
+
+void MachinePanel::Init(const std::vector<BaseAreaModel*>& areaModels) {
+    if (!m_panel) return;
+    AreaModels = areaModels;
+    InitData();
+    InitEvent();
+    InitArea();
+}
+
+void MachinePanel::InitData() {
+    DataItems.clear();
+    TitleItems.clear();
+    tabs_.clear();
+    items_.clear();
+    m_panel->TitleItemTge->sceneObject().SetActive(false);
+    m_panel->DataItemTra->sceneObject().SetActive(false);
+}
+
+void MachinePanel::InitEvent() {
+    if (listening_) return;
+    listening_ = true;
+    m_panel->CloseBtn->onClick.AddListener(engine::Bind(this, &MachinePanel::CloseBtnCB));
+    EvtDispatcher::AddListener(Events::OnAreaUnlock, engine::Bind(this, &MachinePanel::OnAreaUnlock));
+}
+
+void MachinePanel::InitArea() {
+    for (int index = 0; index < static_cast<int>(AreaModels.size()); ++index) {
+        CreatTitleItem(index);
+        CreatDataItem(index);
+    }
+}
+
+void MachinePanel::CreatTitleItem(int index) {
+    engine::SceneObject& list = m_panel->BtnListTggp->sceneObject();
+    engine::SceneObject* copy = TitleTemplate().Copy(list);
+    copy->SetActive(true);
+    auto* toggle = copy->GetComponent<engine::Toggle>();
+    auto* rect = copy->GetComponent<engine::RectTransform>();
+    if (!toggle || !rect) {
+        throw std::runtime_error(std::string(MachinePanelCom::kTemplateFile) +
+                                 ": the tab template needs a Toggle and a RectTransform");
+    }
+    toggle->SetGroup(m_panel->BtnListTggp);
+    // Tabs stand in a row from the left, centred on their slots.
+    rect->SetAnchoredPosition(
+        {kTabSpacing * (static_cast<float>(index) + 0.5f), rect->anchoredPosition().y});
+    // One icon per machine type, in type order.
+    const std::size_t shown = static_cast<std::size_t>(AreaModels[index]->AreaType() - 1);
+    for (std::size_t i = 0; i < copy->childCount(); ++i) copy->GetChild(i)->SetActive(i == shown);
+    toggle->onValueChanged.AddListener(
+        [this, index](bool on) { OnToggleValueChanged(index, on, false); });
+    tabs_.push_back(toggle);
+    TitleItems.push_back(rect);
+}
+
+void MachinePanel::CreatDataItem(int index) {
+    engine::SceneObject* copy = DataTemplate().Copy(m_panel->DataRootTra->sceneObject());
+    copy->SetActive(true);
+    auto* item = copy->GetComponent<DataItemCom>();
+    auto* rect = copy->GetComponent<engine::RectTransform>();
+    if (!item || !rect) {
+        throw std::runtime_error(std::string(MachinePanelCom::kTemplateFile) +
+                                 ": the data item template needs a DataItemCom and a RectTransform");
+    }
+    item->Init(*AreaModels[index]);
+    items_.push_back(item);
+    DataItems.push_back(rect);
+}
+
+void MachinePanel::SetTabSize(int index, float size, float seconds) {
+    engine::RectTransform* rect = TitleItems[index];
+    engine::Tweens::Kill(static_cast<const void*>(rect));
+    if (seconds <= 0) {
+        rect->sizeDelta = glm::vec2(size);
+        return;
+    }
+    const glm::vec2 from = rect->sizeDelta;
+    engine::Ref<engine::RectTransform> target(rect);
+    engine::Tweens::Value(
+        0.0f, 1.0f, seconds,
+        [target, from, size](float t) {
+            if (engine::RectTransform* r = target.get()) {
+                r->sizeDelta = glm::mix(from, glm::vec2(size), t);
+            }
+        },
+        rect);
+}
+
+void MachinePanel::OnToggleValueChanged(int index, bool on, bool isInit) {
+    if (index < 0 || index >= static_cast<int>(TitleItems.size())) return;
+    const float seconds = isInit ? 0.0f : kTabSeconds;
+    if (on) {
+        CurrentIndex = index;
+        SetTabSize(index, kSelectedTabSize, seconds);
+        DataItems[index]->sceneObject().SetActive(true);
+        items_[index]->RefreshUI();
+        if (BaseWorld* world = BaseWorld::Inst()) world->LookAt(AreaModels[index]->ID);
+    } else {
+        SetTabSize(index, kTabSize, seconds);
+        DataItems[index]->sceneObject().SetActive(false);
+    }
+    SetTitleItemState(index, !on);
+}
+
+void MachinePanel::SetTitleItemState(int index, bool state) {
+    const BaseAreaModel* area = AreaModels[index];
+    tabs_[index]->SetInteractable(state && area->World().GetGroupAreaState(area->ID));
+}
+
+void MachinePanel::SetSelect(int id) {
+    // Twice over the tabs: switching one on lets its group switch the old one off, animated;
+    // the second pass sets every final size, visibility and press state at once.
+    for (int index = 0; index < static_cast<int>(tabs_.size()); ++index) {
+        const bool on = AreaModels[index]->ID == id;
+        if (on) tabs_[index]->SetIsOn(true);
+        OnToggleValueChanged(index, on, true);
+    }
+}
+
+void MachinePanel::OnAreaUnlock(const EvtArgs&) {
+    if (CurrentIndex < 0 || CurrentIndex >= static_cast<int>(AreaModels.size())) return;
+    SetSelect(AreaModels[CurrentIndex]->ID);
+}
+
+DataItemCom* MachinePanel::DataItem(int index) const {
+    return index >= 0 && index < static_cast<int>(items_.size()) ? items_[index] : nullptr;
+}
+
+engine::Toggle* MachinePanel::Tab(int index) const {
+    return index >= 0 && index < static_cast<int>(tabs_.size()) ? tabs_[index] : nullptr;
+}
+
+void MachinePanel::CloseBtnCB() {
+    if (Mgr::uiMgr) Mgr::uiMgr->Close<MachinePanel>(true, false);
+}
+
+void MachinePanel::RemoveEvents() {
+    if (!listening_) return;
+    listening_ = false;
+    if (m_panel) m_panel->CloseBtn->onClick.RemoveListener(engine::Bind(this, &MachinePanel::CloseBtnCB));
+    EvtDispatcher::RemoveListener(Events::OnAreaUnlock,
+                                  engine::Bind(this, &MachinePanel::OnAreaUnlock));
+    for (engine::Toggle* tab : tabs_) tab->onValueChanged.RemoveAllListeners();
+    for (engine::RectTransform* rect : TitleItems) engine::Tweens::Kill(static_cast<const void*>(rect));
+}
+
+void MachinePanel::Close() {
+    RemoveEvents();  // while the widgets still exist
+    Kestrel::UIObject::Close();
+}
