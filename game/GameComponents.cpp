@@ -7,6 +7,7 @@
 #include "game/camera/Click.h"
 #include "game/camera/CustomClick.h"
 #include "game/camera/MachineClick.h"
+#include "game/camera/ProductionAreaClick.h"
 #include "game/camera/ShadowController.h"
 #include "game/floor/ChainActorTypes.h"
 #include "game/floor/FloorComponents.h"
@@ -79,6 +80,7 @@ void RegisterGameComponents() {
     RegisterChainActorTypes();
     Click::RegisterContentType();
     MachineClick::RegisterContentType();
+    ProductionAreaClick::RegisterContentType();
     CustomClick::RegisterContentType();
     CameraClickEvent::RegisterContentType();
     MachinePanelCom::RegisterContentType();

@@ -225,9 +225,10 @@ bool Text::LayoutAt(const std::vector<Char>& chars, int size, const UiRect& r) {
         layout_.width = std::max(layout_.width, l.width);
     }
     layout_.height = total;
+    // An unwrapped line wider than the box does not fit either: best fit shrinks it.
     bool fits = total <= r.height + 0.5f;
     for (const Line& l : lines) {
-        if (wrap && l.width > r.width + 0.5f) fits = false;
+        if (l.width > r.width + 0.5f) fits = false;
     }
     const int column = int(alignment) % 3, row = int(alignment) / 3;
     float top = r.y + r.height;

@@ -28,11 +28,13 @@ const TemplateChild& AreaRowTemplate() {
 }
 
 // A copy of the hidden row `model` under `parent`, shown `index` rows below the model, with
-// its row behaviour T.
+// its row behaviour T. The copy is named after the model and what it shows ("AreaItem2" for
+// plot 2), so that input scripts can tap its widgets by path.
 template <class T>
 T& CopyRow(const TemplateChild& source, engine::RectTransform& model,
-           engine::RectTransform& parent, int index) {
+           engine::RectTransform& parent, int index, int shownId) {
     engine::SceneObject* row = source.Copy(parent.sceneObject());
+    row->SetName(model.sceneObject().name() + std::to_string(shownId));
     auto* rect = row->GetComponent<engine::RectTransform>();
     T* item = row->GetComponent<T>();
     if (!rect || !item) {
@@ -48,6 +50,16 @@ T& CopyRow(const TemplateChild& source, engine::RectTransform& model,
 }
 
 }  // namespace
+
+WorkerPanel* WorkerPanel::OpenFor(WorldModel& world) {
+    if (!Mgr::uiMgr) return nullptr;
+    Mgr::uiMgr->Close<WorkerPanel>(true, false);
+    auto* panel = Mgr::uiMgr->Add<WorkerPanel>(true);
+    if (!panel) return nullptr;
+    panel->Init(&world);
+    if (WorkerPanel* open = Mgr::uiMgr->Get<WorkerPanel>()) open->ShowInfo(0);
+    return panel;
+}
 
 void WorkerPanel::Init() {
     Kestrel::UIObject::Init();
@@ -82,7 +94,7 @@ void WorkerPanel::InitWorker() {
     for (WorkerModel* group : {worldModel->SpiralWorker.get(), worldModel->RepairWorker.get()}) {
         if (!group) continue;
         auto& item = CopyRow<WorkerDataItemCom>(WorkerRowTemplate(), model,
-                                                *m_panel->WorkerDataTra, index++);
+                                                *m_panel->WorkerDataTra, index++, group->ID());
         item.workerModel = group;
         item.InitData();
         item.InitEvent();
@@ -95,8 +107,8 @@ void WorkerPanel::InitArea() {
     model.sceneObject().SetActive(false);
     int index = 0;
     for (const auto& plot : worldModel->productionAreasModels) {
-        auto& item =
-            CopyRow<AreaItemCom>(AreaRowTemplate(), model, *m_panel->AreaRootTra, index++);
+        auto& item = CopyRow<AreaItemCom>(AreaRowTemplate(), model, *m_panel->AreaRootTra,
+                                          index++, plot->ID);
         item.Init(plot.get());
         areaItems.push_back(&item);
     }

@@ -26,6 +26,10 @@ public:
     // The vertical gap between two rows of a page, in reference pixels.
     static constexpr float kRowGap = 16.0f;
 
+    // Opens the panel as a tap on a plot does: the open one closed, a new one bound to `world`
+    // (not owned) on the worker page. Null without a panel manager.
+    static WorkerPanel* OpenFor(WorldModel& world);
+
     // Takes the view from the panel's object.
     void Init() override;
     // Binds the panel to `model` (not owned): its events, the worker rows and the plot rows.
