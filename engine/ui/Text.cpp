@@ -189,13 +189,13 @@ bool Text::LayoutAt(const std::vector<Char>& chars, int size, const UiRect& r) {
             if (lastBreak != std::string::npos && lastBreak >= begin) {
                 const bool atSpace = chars[lastBreak].c == U' ';
                 line.end = atSpace ? lastBreak : lastBreak + 1;
-                line.width = atSpace ? widthAtBreak : widthAtBreak;
+                line.width = widthAtBreak;
                 if (!atSpace) {
                     line.width = 0;
                     for (std::size_t k = begin; k < line.end; ++k)
                         line.width += advanceOf(chars[k]);
                 }
-                next = atSpace ? lastBreak + 1 : lastBreak + 1;
+                next = lastBreak + 1;
             } else {
                 next = i;
             }

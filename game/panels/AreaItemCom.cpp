@@ -10,8 +10,8 @@
 #include "game/economy/ProductionAreaModel.h"
 #include "game/economy/StringUtils.h"
 #include "game/panels/PurchaseTip.h"
-#include "game/ui/PurchaseButtonCom.h"
 #include "game/ui/LocalText.h"
+#include "game/ui/PurchaseButtonCom.h"
 #include "game/ui/UISound.h"
 
 void AreaItemCom::Awake() {
@@ -91,8 +91,8 @@ void AreaItemCom::UnlockBtnCB() {
     const Purchase answer = areaModel->PurchaseUnlock(PurchaseStep::Buy);
     if (!answer.done) {
         PurchaseTip::Show(answer.capped ? LocalText("TipPlotOpen")
-                                        : LocalText("TipHoldCoins",
-                                                    StringUtils::GetNumStr(areaModel->UnlockPrice)));
+                                        : LocalText("TipHoldCoins", StringUtils::GetNumStr(
+                                                                        areaModel->UnlockPrice)));
         return;
     }
     UISound::Play(UISound::kUnlock);

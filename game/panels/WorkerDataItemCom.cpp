@@ -11,8 +11,8 @@
 #include "game/economy/StringUtils.h"
 #include "game/economy/WorkerModel.h"
 #include "game/panels/PurchaseTip.h"
-#include "game/ui/PurchaseButtonCom.h"
 #include "game/ui/LocalText.h"
+#include "game/ui/PurchaseButtonCom.h"
 #include "game/ui/UISound.h"
 
 namespace {

@@ -17,10 +17,10 @@ class WorkerModel;
 
 class WorkerDataItemCom : public engine::Component {
 public:
-    engine::Text* NameTxt = nullptr;                // "Name"
-    engine::RectTransform* WorkerRootTra = nullptr;  // "WorkerRoot"
-    engine::RectTransform* SalaryItemTra = nullptr;  // "WorkerRoot/SalaryItem"
-    engine::RectTransform* NumItemTra = nullptr;     // "WorkerRoot/NumItem"
+    engine::Text* NameTxt = nullptr;                  // "Name"
+    engine::RectTransform* WorkerRootTra = nullptr;   // "WorkerRoot"
+    engine::RectTransform* SalaryItemTra = nullptr;   // "WorkerRoot/SalaryItem"
+    engine::RectTransform* NumItemTra = nullptr;      // "WorkerRoot/NumItem"
     engine::RectTransform* SalaryIconsTra = nullptr;  // "WorkerRoot/SalaryItem/SalaryIcons"
     engine::Button* SalaryBtn = nullptr;              // "WorkerRoot/SalaryItem/SalaryBtn"
     engine::Text* SalaryNameTxt = nullptr;            // "WorkerRoot/SalaryItem/SalaryName"

@@ -31,8 +31,8 @@ const TemplateChild& AreaRowTemplate() {
 // its row behaviour T. The copy is named after the model and what it shows ("AreaItem2" for
 // plot 2), so that input scripts can tap its widgets by path.
 template <class T>
-T& CopyRow(const TemplateChild& source, engine::RectTransform& model,
-           engine::RectTransform& parent, int index, int shownId) {
+T& CopyRow(const TemplateChild& source, engine::RectTransform& model, engine::RectTransform& parent,
+           int index, int shownId) {
     engine::SceneObject* row = source.Copy(parent.sceneObject());
     row->SetName(model.sceneObject().name() + std::to_string(shownId));
     auto* rect = row->GetComponent<engine::RectTransform>();
@@ -93,8 +93,8 @@ void WorkerPanel::InitWorker() {
     int index = 0;
     for (WorkerModel* group : {worldModel->SpiralWorker.get(), worldModel->RepairWorker.get()}) {
         if (!group) continue;
-        auto& item = CopyRow<WorkerDataItemCom>(WorkerRowTemplate(), model,
-                                                *m_panel->WorkerDataTra, index++, group->ID());
+        auto& item = CopyRow<WorkerDataItemCom>(WorkerRowTemplate(), model, *m_panel->WorkerDataTra,
+                                                index++, group->ID());
         item.workerModel = group;
         item.InitData();
         item.InitEvent();
@@ -107,8 +107,8 @@ void WorkerPanel::InitArea() {
     model.sceneObject().SetActive(false);
     int index = 0;
     for (const auto& plot : worldModel->productionAreasModels) {
-        auto& item = CopyRow<AreaItemCom>(AreaRowTemplate(), model, *m_panel->AreaRootTra,
-                                          index++, plot->ID);
+        auto& item = CopyRow<AreaItemCom>(AreaRowTemplate(), model, *m_panel->AreaRootTra, index++,
+                                          plot->ID);
         item.Init(plot.get());
         areaItems.push_back(&item);
     }

@@ -62,16 +62,16 @@ protected:
     // A run of `seconds` from a fresh copy of the save playing `script`; the world record after.
     Outcome Run(double seconds, const std::string& script, const std::string& flags = "") {
         const auto data = dir.path() / ("run" + std::to_string(runs++));
-        const std::string tool = std::string(SOLEMILL_SAVETOOL_BINARY) + " --data-dir " +
-                                 data.string();
+        const std::string tool =
+            std::string(SOLEMILL_SAVETOOL_BINARY) + " --data-dir " + data.string();
         EXPECT_EQ(Capture(tool + " import " + kSave).first, 0) << "cannot import " << kSave;
         const auto file = dir.path() / ("script" + std::to_string(runs) + ".txt");
         std::ofstream(file) << script;
         const auto [status, out] = Capture(
             std::string(SOLEMILL_GAME_BINARY) +
             " --headless --seed 11 --start-date '2026-01-01 12:10:00' --lang en --seconds " +
-            std::to_string(seconds) + " --data-dir " + data.string() + " --input " +
-            file.string() + " " + flags);
+            std::to_string(seconds) + " --data-dir " + data.string() + " --input " + file.string() +
+            " " + flags);
         EXPECT_EQ(status, 0) << out;
         Outcome o{LastLine(out), {}};
         EXPECT_FALSE(o.line.contains("error")) << o.line.dump();
@@ -100,8 +100,7 @@ TEST_F(ManagerPanelRunTest, ATapOnAPlotOpensThePanelAndItsButtonsLevelAndHire) {
     EXPECT_EQ(hired.world["SpiralWorker"]["Num"], 5);
     EXPECT_EQ(hired.world["SpiralWorker"]["LV"], 3);
     EXPECT_EQ(hired.line["floor"]["plantation"]["workers"]["spiral"], 5) << "on the floor too";
-    EXPECT_NEAR(hired.line["coins"].get<double>(), opened.line["coins"].get<double>() - 4980,
-                1e-6);
+    EXPECT_NEAR(hired.line["coins"].get<double>(), opened.line["coins"].get<double>() - 4980, 1e-6);
     EXPECT_EQ(Panels(hired.line), (std::vector<std::string>{"WorkerPanel"}));
 }
 

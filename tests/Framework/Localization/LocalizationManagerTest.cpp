@@ -26,8 +26,7 @@ TEST(LanguageTable, MarkersGoTheSplitIsAtTheFirstEqualsAndNothingIsTrimmed) {
 }
 
 TEST(LanguageTable, ACommentLineHeadsABlockAndIsNoEntry) {
-    const auto table =
-        ParseLanguageTable("A=1\n# Manager panel\nB=x # not a comment\n", "t.txt");
+    const auto table = ParseLanguageTable("A=1\n# Manager panel\nB=x # not a comment\n", "t.txt");
     EXPECT_EQ(table.size(), 2u);
     EXPECT_EQ(table.at("B"), "x # not a comment");
 }

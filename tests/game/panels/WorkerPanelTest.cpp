@@ -236,8 +236,8 @@ TEST_P(WorkerPanelPurchaseTest, AButtonBuysWhenAllowedAndOtherwiseLooksGreyAndSa
             break;
         case Press::Hire:
             EXPECT_EQ(spiral.workerInfo.Num, num + (bought ? 1 : 0));
-            EXPECT_EQ(spiralRow().NumberTxt->text(),
-                      std::to_string(spiral.workerInfo.Num) + "/" + std::to_string(spiral.MaxNum()));
+            EXPECT_EQ(spiralRow().NumberTxt->text(), std::to_string(spiral.workerInfo.Num) + "/" +
+                                                         std::to_string(spiral.MaxNum()));
             break;
         case Press::Unlock:
             EXPECT_EQ(plot.IsUnlock(), bought);
@@ -255,26 +255,17 @@ INSTANTIATE_TEST_SUITE_P(
         PurchaseCase{"Level", Press::Level, nullptr, 500, true, 300.5, ""},
         PurchaseCase{"LevelShortOfCoins", Press::Level, nullptr, 198, false, 198,
                      "Not enough coins."},
-        PurchaseCase{"LevelAtTheCap",
-                     Press::Level,
-                     [](WorldModel& w) { w.Info.SpiralWorker.LV = 3; },
-                     1e9,
-                     false,
-                     1e9,
+        PurchaseCase{"LevelAtTheCap", Press::Level,
+                     [](WorldModel& w) { w.Info.SpiralWorker.LV = 3; }, 1e9, false, 1e9,
                      "This level is at its maximum."},
         PurchaseCase{"Hire", Press::Hire, nullptr, 1000, true, 200, ""},
         PurchaseCase{"HireShortOfCoins", Press::Hire, nullptr, 799, false, 799,
                      "Not enough coins."},
-        PurchaseCase{"HireAtTheHeadCountCap",
-                     Press::Hire,
-                     [](WorldModel& w) { w.Info.SpiralWorker.Num = 4; },
-                     1e9,
-                     false,
-                     1e9,
+        PurchaseCase{"HireAtTheHeadCountCap", Press::Hire,
+                     [](WorldModel& w) { w.Info.SpiralWorker.Num = 4; }, 1e9, false, 1e9,
                      "No more workers can be hired."},
         PurchaseCase{"PlotUnlockTakesNoCoins", Press::Unlock, nullptr, 5e6, true, 5e6, ""},
-        PurchaseCase{"PlotUnlockShortOfCoins", Press::Unlock, nullptr, 4999999.9, false,
-                     4999999.9,
+        PurchaseCase{"PlotUnlockShortOfCoins", Press::Unlock, nullptr, 4999999.9, false, 4999999.9,
                      "You need " + StringUtils::GetNumStr(5e6) +
                          " coins in hand. Unlocking takes none of them."}),
     [](const auto& test) { return std::string(test.param.name); });
