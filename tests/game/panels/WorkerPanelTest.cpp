@@ -29,6 +29,7 @@
 #include "game/economy/StringUtils.h"
 #include "game/economy/WorkerModel.h"
 #include "game/panels/AreaItemCom.h"
+#include "game/panels/WorkerDataItem.h"
 #include "game/panels/WorkerDataItemCom.h"
 #include "game/panels/WorkerPanel.h"
 #include "game/panels/WorkerPanelCom.h"
@@ -297,6 +298,16 @@ TEST_F(WorkerPanelTest, AClosedPanelsRowsStopListening) {
     world().SetCoin(1e6);
     world().productionAreasModels.at(0)->SetTreeState(0);
     EXPECT_EQ(world().Coin(), before + 1e6);
+}
+
+TEST_F(WorkerPanelTest, AWorkerRowOpensAsAPanelOfItsOwn) {
+    auto* item = ui.Add<WorkerDataItem>(true);
+    ASSERT_NE(item->m_panel, nullptr) << "the row behaviour is on the template's root";
+    item->m_panel->Init(world().RepairWorker.get());
+    EXPECT_EQ(item->m_panel->NumberTxt->text(), "2/4");
+    EXPECT_TRUE(item->m_panel->NumIconsTra->sceneObject().GetChild(1)->activeSelf());
+    item->CloseBtnCB();
+    EXPECT_EQ(ui.Get<WorkerDataItem>(), nullptr);
 }
 
 }  // namespace
