@@ -78,12 +78,9 @@ protected:
         EconomyFixture::TearDown();
     }
 
-    // Opens the panel as a tap on a plot does: closed, added, bound to the world, worker page.
+    // Opens the panel as a tap on a plot does.
     WorkerPanel& Open() {
-        ui.Close<WorkerPanel>(true, false);
-        panel = ui.Add<WorkerPanel>(true);
-        panel->Init(&world());
-        ui.Get<WorkerPanel>()->ShowInfo(0);
+        panel = WorkerPanel::OpenFor(world());
         Frame();
         return *panel;
     }
