@@ -7,11 +7,15 @@
 #include <sstream>
 
 #include "Framework/Asset/AssetManager.h"
+#include "Framework/Audio/AudioManager.h"
 #include "Framework/Core/Mgr.h"
 #include "Framework/FrameworkComponents.h"
 #include "Framework/Localization/LocalizationManager.h"
+#include "Framework/Pool/PoolManager.h"
 #include "Framework/UI/TipPanel.h"
 #include "Framework/UI/UIManager.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/NullAudioDevice.h"
 #include "engine/content/EngineContentTypes.h"
 #include "engine/core/Engine.h"
 #include "engine/core/World.h"
@@ -65,10 +69,18 @@ protected:
         ui.Init();
         Mgr::uiMgr = &ui;
         engine::EventSystem::Get();
+        Kestrel::PoolManager::inst()->Dispose();
+        engine::AudioSource::RegisterContentType();
+        engine::AudioDevice::SetCurrent(&device);
+        audio.Init();
+        Mgr::audioMgr = &audio;
     }
     void TearDown() override {
         ui.ClearAll();
         Frame();
+        Mgr::audioMgr = nullptr;
+        Kestrel::PoolManager::inst()->Dispose();
+        engine::AudioDevice::SetCurrent(nullptr);
         Mgr::uiMgr = nullptr;
         Mgr::localizationMgr = nullptr;
         engine::EventSystem::Reset();
@@ -112,6 +124,16 @@ protected:
     Kestrel::UIManager ui{&assets, nullptr, Kestrel::eUIType::CanvasUI,
                           Kestrel::eUIMatchType::Dock};
     Kestrel::LocalizationManager loc{nullptr, 1};
+    // Sounds go to the null device, which counts the starts of each clip.
+    struct Ready : IMgr {
+        void Init() override {}
+        bool IsInited() override { return true; }
+        bool CanSkip() override { return true; }
+        void Dispose() override {}
+    } ready;
+    Kestrel::AssetManager audioAssets{&ready};
+    Kestrel::AudioManager audio{&audioAssets, &ready};
+    engine::NullAudioDevice device;
     WorkerPanel* panel = nullptr;
 };
 
@@ -194,6 +216,8 @@ struct PurchaseCase {
     double coinsAfter;
     // The tip's text when refused (English table).
     std::string tip;
+    // The sound of the outcome (every press also taps).
+    std::string sound;
 };
 
 void PrintTo(const PurchaseCase& c, std::ostream* os) {
@@ -245,27 +269,31 @@ TEST_P(WorkerPanelPurchaseTest, AButtonBuysWhenAllowedAndOtherwiseLooksGreyAndSa
             break;
     }
     EXPECT_EQ(Tip(), bought ? "(no tip)" : c.tip);
+    EXPECT_EQ(device.StartsOf(c.sound), 1) << c.sound;
+    EXPECT_GE(device.StartsOf("tap"), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, WorkerPanelPurchaseTest,
-    ::testing::Values(
-        PurchaseCase{"Level", Press::Level, nullptr, 500, true, 300.5, ""},
-        PurchaseCase{"LevelShortOfCoins", Press::Level, nullptr, 198, false, 198,
-                     "Not enough coins."},
-        PurchaseCase{"LevelAtTheCap", Press::Level,
-                     [](WorldModel& w) { w.Info.SpiralWorker.LV = 3; }, 1e9, false, 1e9,
-                     "This level is at its maximum."},
-        PurchaseCase{"Hire", Press::Hire, nullptr, 1000, true, 200, ""},
-        PurchaseCase{"HireShortOfCoins", Press::Hire, nullptr, 799, false, 799,
-                     "Not enough coins."},
-        PurchaseCase{"HireAtTheHeadCountCap", Press::Hire,
-                     [](WorldModel& w) { w.Info.SpiralWorker.Num = 4; }, 1e9, false, 1e9,
-                     "No more workers can be hired."},
-        PurchaseCase{"PlotUnlockTakesNoCoins", Press::Unlock, nullptr, 5e6, true, 5e6, ""},
-        PurchaseCase{"PlotUnlockShortOfCoins", Press::Unlock, nullptr, 4999999.9, false, 4999999.9,
-                     "You need " + StringUtils::GetNumStr(5e6) +
-                         " coins in hand. Unlocking takes none of them."}),
+    ::testing::Values(PurchaseCase{"Level", Press::Level, nullptr, 500, true, 300.5, "", "levelup"},
+                      PurchaseCase{"LevelShortOfCoins", Press::Level, nullptr, 198, false, 198,
+                                   "Not enough coins.", "press"},
+                      PurchaseCase{"LevelAtTheCap", Press::Level,
+                                   [](WorldModel& w) { w.Info.SpiralWorker.LV = 3; }, 1e9, false,
+                                   1e9, "This level is at its maximum.", "press"},
+                      PurchaseCase{"Hire", Press::Hire, nullptr, 1000, true, 200, "", "levelup"},
+                      PurchaseCase{"HireShortOfCoins", Press::Hire, nullptr, 799, false, 799,
+                                   "Not enough coins.", "press"},
+                      PurchaseCase{"HireAtTheHeadCountCap", Press::Hire,
+                                   [](WorldModel& w) { w.Info.SpiralWorker.Num = 4; }, 1e9, false,
+                                   1e9, "No more workers can be hired.", "press"},
+                      PurchaseCase{"PlotUnlockTakesNoCoins", Press::Unlock, nullptr, 5e6, true, 5e6,
+                                   "", "unlock"},
+                      PurchaseCase{"PlotUnlockShortOfCoins", Press::Unlock, nullptr, 4999999.9,
+                                   false, 4999999.9,
+                                   "You need " + StringUtils::GetNumStr(5e6) +
+                                       " coins in hand. Unlocking takes none of them.",
+                                   "press"}),
     [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(WorkerPanelTest, ButtonsFollowTheBalanceAndTreeCountsFollowTheTrees) {
