@@ -43,6 +43,21 @@ double ParseSpeed(const std::string& flag, const std::string& text) {
     return value;
 }
 
+// "WxH" with each side from 200 to 4096 pixels.
+void ParseSize(const std::string& flag, const std::string& text, int& width, int& height) {
+    const auto x = text.find('x');
+    auto side = [&](std::string_view part, int& out) {
+        const auto [end, ec] = std::from_chars(part.data(), part.data() + part.size(), out);
+        return ec == std::errc() && end == part.data() + part.size() && out >= 200 && out <= 4096;
+    };
+    const std::string_view all(text);
+    if (x == std::string::npos || !side(all.substr(0, x), width) ||
+        !side(all.substr(x + 1), height)) {
+        throw UsageError(flag + " needs WIDTHxHEIGHT in pixels, each from 200 to 4096, got \"" +
+                         text + "\"");
+    }
+}
+
 bool IsDateText(const std::string& text) {
     try {
         TimeUtils::GetDateTime(text);
@@ -107,6 +122,8 @@ CommandLineOptions ParseCommandLine(const std::vector<std::string>& args) {
         } else if (flag == "--screenshot") {
             o.screenshot = value();
             if (o.screenshot->empty()) throw UsageError("--screenshot needs a file name");
+        } else if (flag == "--size") {
+            ParseSize(flag, value(), o.width, o.height);
         } else if (flag == "--lang") {
             const std::string code = value();
             if (!Kestrel::LanguageFromCode(code)) {
@@ -145,6 +162,7 @@ std::string UsageText() {
            "  --data-dir DIR    keep the save in DIR (default $XDG_DATA_HOME/solemill)\n"
            "  --seed N          seed every random source, so a headless run repeats exactly\n"
            "  --screenshot F    write the last frame to the PNG file F\n"
+           "  --size WxH        window (and headless screen) size in pixels (default 450x800)\n"
            "  --lang CODE       play in that language: en de es fr it ja ko pt ru zh zh-HK\n"
            "                    (default: from LC_ALL, LC_MESSAGES or LANG)\n"
            "  --input FILE      play the timed actions of FILE (taps, holds, drags, keys)\n"

@@ -14,6 +14,8 @@ struct CommandLineOptions {
     std::optional<std::string> dataDir;
     std::optional<std::uint64_t> seed;
     std::optional<std::string> screenshot;  // PNG written from the last frame
+    int width = 450;                        // window (and headless screen) size in pixels
+    int height = 800;
     std::optional<std::string> startDate;   // "yyyy-MM-dd HH:mm:ss": the clock starts there
     bool dev = false;                       // developer aids (Space grants coins)
     std::optional<std::string> lang;        // a table code ("de", "zh-HK"), checked

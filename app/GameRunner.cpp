@@ -30,8 +30,6 @@
 
 namespace {
 
-constexpr int kPortraitWidth = 450;
-constexpr int kPortraitHeight = 800;
 const glm::vec4 kClearColor{0.55f, 0.72f, 0.86f, 1.0f};
 constexpr float kFrameDelta = 1.0f / 60.0f;
 
@@ -124,11 +122,10 @@ struct OffscreenGl {
     std::unique_ptr<engine::GlRenderDevice> device;
 };
 
-std::optional<OffscreenGl> OpenOffscreenGl(const std::string& file) {
+std::optional<OffscreenGl> OpenOffscreenGl(const std::string& file, int width, int height) {
     OffscreenGl gl;
     try {
-        gl.window =
-            std::make_unique<engine::SdlWindow>("Solemill", kPortraitWidth, kPortraitHeight, true);
+        gl.window = std::make_unique<engine::SdlWindow>("Solemill", width, height, true);
         gl.device = std::make_unique<engine::GlRenderDevice>();
     } catch (const std::exception& e) {
         engine::Application::Fail("Screenshot " + file +
@@ -142,27 +139,25 @@ std::optional<OffscreenGl> OpenOffscreenGl(const std::string& file) {
 int RunHeadless(const CommandLineOptions& o, const GameHooks& hooks) {
     engine::NullRenderDevice device;
     std::optional<OffscreenGl> gl;
-    if (o.screenshot) gl = OpenOffscreenGl(*o.screenshot);
+    if (o.screenshot) gl = OpenOffscreenGl(*o.screenshot, o.width, o.height);
     engine::RenderDevice::SetCurrent(&device);
     const engine::RenderDevice* lastDrawn = &device;
     const auto seconds = o.seconds ? o.seconds : std::optional<double>(kDefaultHeadlessSeconds);
     const float delta = static_cast<float>(kFrameDelta * o.speed);
     engine::Time::SetMaximumDeltaTime(std::max(delta, engine::Time::maximumDeltaTime()));
-    engine::Screen::Set(kPortraitWidth, kPortraitHeight);
+    engine::Screen::Set(o.width, o.height);
     if (Boot(o, hooks)) {
         StallWatch stall;
         while (!ReachedSeconds(seconds) && !RunOver()) {
             engine::AsyncFileRead::WaitForPending();
             engine::Keyboard::BeginFrame();
             engine::Engine::Tick(delta);
-            engine::SceneRenderer::RenderFrame(device, kPortraitWidth, kPortraitHeight,
-                                               kClearColor);
+            engine::SceneRenderer::RenderFrame(device, o.width, o.height, kClearColor);
             stall.Check(delta);
         }
         // The last frame once more, through OpenGL, for the picture.
         if (gl && !engine::Application::failure()) {
-            engine::SceneRenderer::RenderFrame(*gl->device, kPortraitWidth, kPortraitHeight,
-                                               kClearColor);
+            engine::SceneRenderer::RenderFrame(*gl->device, o.width, o.height, kClearColor);
             lastDrawn = gl->device.get();
         }
     }
@@ -184,7 +179,7 @@ int RunHeadless(const CommandLineOptions& o, const GameHooks& hooks) {
 int RunWindow(const CommandLineOptions& o, const GameHooks& hooks) {
     std::unique_ptr<engine::SdlWindow> window;
     try {
-        window = std::make_unique<engine::SdlWindow>("Solemill", kPortraitWidth, kPortraitHeight);
+        window = std::make_unique<engine::SdlWindow>("Solemill", o.width, o.height);
     } catch (const std::exception& e) {
         engine::Log::Error(e.what());
         engine::Log::Error("Run with --headless on a machine without a display.");

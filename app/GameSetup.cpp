@@ -20,6 +20,7 @@
 #include "game/economy/WorldModel.h"
 #include "game/floor/BaseWorld.h"
 #include "game/floor/FloorReport.h"
+#include "game/panels/MainPanel.h"
 #include "game/scene/BaseGameScene.h"
 #include "game/scene/Boot.h"
 #include "game/services/GameServices.h"
@@ -39,17 +40,26 @@ struct PassingSecondCounter {
     void OnPassingSecond(const EvtArgs&) { ++count; }
 };
 
-// The open panels with their sorting layers, and the UI's draw calls for the last frame.
+// The open panels in their order with their sorting layers, the coin text the HUD shows ("" with
+// no HUD open), the HUD's speed-up gauge and the game speed, and the UI's draw calls for the
+// last frame.
 nlohmann::json UiSummary() {
     nlohmann::json ui;
     nlohmann::json panels = nlohmann::json::array();
+    std::string coinText;
     if (Mgr::uiMgr) {
+        if (const MainPanel* hud = Mgr::uiMgr->Get<MainPanel>()) {
+            coinText = hud->CoinText();
+            ui["speed_power"] = hud->Power;
+        }
         for (Kestrel::UIObject* panel : Mgr::uiMgr->OpenPanels()) {
             panels.push_back({{"name", Kestrel::PanelTypeName(typeid(*panel))},
                               {"layer", panel->GetCurrentSortLayer()}});
         }
     }
     ui["panels"] = panels;
+    ui["coin_text"] = coinText;
+    ui["time_scale"] = engine::Time::timeScale();
     engine::UiMesh mesh;
     engine::UiRenderer::Build(mesh);
     ui["draw_calls"] = mesh.batches().size();

@@ -11,10 +11,14 @@
 #include "game/camera/ShadowController.h"
 #include "game/floor/ChainActorTypes.h"
 #include "game/floor/FloorComponents.h"
+#include "game/panels/ADButton.h"
 #include "game/panels/AreaItemCom.h"
 #include "game/panels/DataItemCom.h"
 #include "game/panels/MachinePanelCom.h"
+#include "game/panels/MainPanelCom.h"
 #include "game/panels/ProductionAreaPanelCom.h"
+#include "game/panels/SpeedUpButton.h"
+#include "game/panels/TaskPanelCom.h"
 #include "game/panels/WorkerDataItemCom.h"
 #include "game/panels/WorkerPanelCom.h"
 #include "game/scene/LoadingPanel.h"
@@ -77,6 +81,11 @@ void RegisterGameComponents() {
     WorkerPanelCom::RegisterContentType();
     WorkerDataItemCom::RegisterContentType();
     AreaItemCom::RegisterContentType();
+    MainPanelCom::RegisterContentType();
+    SpeedUpButton::RegisterContentType();
+    ADButton::RegisterContentType();
+    TaskPanelCom::RegisterContentType();
+    BaseTaskCom::RegisterContentType();
     RegisterChainActorTypes();
     Click::RegisterContentType();
     MachineClick::RegisterContentType();

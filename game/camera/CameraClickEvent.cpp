@@ -2,10 +2,12 @@
 
 #include "engine/content/ComponentRegistry.h"
 #include "engine/core/Log.h"
+#include "engine/core/Transform.h"
 #include "engine/input/TapGesture.h"
 #include "engine/physics/Layers.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/EventSystem.h"
+#include "game/camera/CameraFocus.h"
 #include "game/camera/Click.h"
 
 CameraClickEvent::CameraClickEvent() = default;
@@ -52,6 +54,10 @@ void CameraClickEvent::OnPickItem(const engine::RaycastHit& hit, const glm::vec2
     if (Click* click = hit.sceneObject->GetComponent<Click>()) {
         click->ColliderCB(hit.sceneObject->transform());
     }
+}
+
+void CameraClickEvent::CameraFocus(engine::Transform& target) {
+    ::CameraFocus::Focus(sceneObject(), target.position());
 }
 
 void CameraClickEvent::RegisterContentType() {

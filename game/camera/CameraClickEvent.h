@@ -18,6 +18,7 @@
 namespace engine {
 class IUiHitTest;
 class TapGesture;
+class Transform;
 }  // namespace engine
 
 class CameraClickEvent : public engine::Component {
@@ -39,6 +40,9 @@ public:
     // The other pick entry: nothing while the pointer at `screen` is over the UI, else (while
     // ShowTutorial) the Click on the hit object.
     void OnPickItem(const engine::RaycastHit& hit, const glm::vec2& screen);
+
+    // Moves this rig so that its child "mark" lands on `target` (CameraFocus::Focus).
+    void CameraFocus(engine::Transform& target);
 
     // Where taps are tested against the UI; the event system unless a test gives another.
     void SetUi(const engine::IUiHitTest* ui);

@@ -16,7 +16,8 @@ void CustomClick::ColliderCB(engine::Transform&) {
 
 void CustomClick::RegisterContentType() {
     engine::ComponentRegistry::Register<CustomClick>(
-        "CustomClick", [](CustomClick& c, const nlohmann::json& fields, engine::ContentContext& ctx) {
+        "CustomClick",
+        [](CustomClick& c, const nlohmann::json& fields, engine::ContentContext& ctx) {
             const int type = fields.value("customClickType", 0);
             if (type != 0) {
                 throw std::runtime_error(ctx.source() + ": unknown customClickType " +

@@ -19,7 +19,8 @@ void MachineClick::ColliderCB(engine::Transform& tra) {
 
 void MachineClick::RegisterContentType() {
     engine::ComponentRegistry::Register<MachineClick>(
-        "MachineClick", [](MachineClick& c, const nlohmann::json& fields, engine::ContentContext& ctx) {
+        "MachineClick",
+        [](MachineClick& c, const nlohmann::json& fields, engine::ContentContext& ctx) {
             const int type = fields.value("machineType", 0);
             if (type < 0 || type > 2) {
                 throw std::runtime_error(ctx.source() + ": unknown machineType " +

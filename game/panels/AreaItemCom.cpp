@@ -9,10 +9,22 @@
 #include "engine/ui/Text.h"
 #include "game/economy/ProductionAreaModel.h"
 #include "game/economy/StringUtils.h"
-#include "game/panels/PurchaseTip.h"
-#include "game/ui/LocalText.h"
 #include "game/ui/PurchaseButtonCom.h"
 #include "game/ui/UISound.h"
+#include "game/ui/UITip.h"
+
+namespace {
+
+// The unlock refusal: the coins to hold, in short scale, in place of "{0}".
+std::string HoldCoinsText(double price) {
+    std::string text = Localized("TipHoldCoins");
+    const std::string coins = StringUtils::GetNumStr(price);
+    if (const std::size_t at = text.find("{0}"); at != std::string::npos)
+        text.replace(at, 3, coins);
+    return text;
+}
+
+}  // namespace
 
 void AreaItemCom::Awake() {
     using engine::Text;
@@ -38,7 +50,7 @@ void AreaItemCom::Init(ProductionAreaModel* model) {
 void AreaItemCom::InitData() {
     if (!areaModel) return;
     UnlockMoneyTxt->SetText(StringUtils::GetNumStr(areaModel->UnlockPrice));
-    AreaNameTxt->SetText(LocalText(areaModel->Name()));
+    AreaNameTxt->SetText(Localized(areaModel->Name()));
     engine::SceneObject& icons = AreaIconsTra->sceneObject();
     for (std::size_t i = 0; i < icons.childCount(); ++i) {
         icons.GetChild(i)->SetActive(static_cast<int>(i) == areaModel->ID - 1);
@@ -90,12 +102,10 @@ void AreaItemCom::UnlockBtnCB() {
     if (!areaModel) return;
     const Purchase answer = areaModel->PurchaseUnlock(PurchaseStep::Buy);
     if (!answer.done) {
-        PurchaseTip::Show(answer.capped ? LocalText("TipPlotOpen")
-                                        : LocalText("TipHoldCoins", StringUtils::GetNumStr(
-                                                                        areaModel->UnlockPrice)));
+        ShowTip(answer.capped ? Localized("TipPlotOpen") : HoldCoinsText(areaModel->UnlockPrice));
         return;
     }
-    UISound::Play(UISound::kUnlock);
+    PlayUISound(UISound::Unlock);
     RefreshState();
 }
 

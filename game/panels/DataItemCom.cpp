@@ -5,8 +5,6 @@
 #include "Framework/Core/Mgr.h"
 #include "Framework/Events/EvtDispatcher.h"
 #include "Framework/Localization/LocalizationManager.h"
-#include "Framework/UI/TipPanel.h"
-#include "Framework/UI/UIManager.h"
 #include "Framework/UI/ViewLookup.h"
 #include "engine/content/ComponentRegistry.h"
 #include "engine/ui/Button.h"
@@ -18,16 +16,13 @@
 #include "game/economy/StringUtils.h"
 #include "game/ui/PurchaseButtonCom.h"
 #include "game/ui/UISound.h"
+#include "game/ui/UITip.h"
 
 namespace {
 
-std::string Loc(const std::string& key) {
-    return Mgr::localizationMgr ? Mgr::localizationMgr->GetStr(key) : key;
-}
-
 // The text of `key` with "{0}" replaced by `value`.
 std::string Loc(const std::string& key, const std::string& value) {
-    std::string out = Loc(key);
+    std::string out = Localized(key);
     for (std::size_t p = out.find("{0}"); p != std::string::npos; p = out.find("{0}", p)) {
         out.replace(p, 3, value);
         p += value.size();
@@ -105,7 +100,7 @@ void DataItemCom::Init(BaseAreaModel& areaModel) {
 }
 
 void DataItemCom::InitData() {
-    NameTxt->SetText(LocOr("MachineName" + std::to_string(AreaModel->ID), AreaModel->Name()));
+    NameTxt->SetText(LocOr("AreaName" + std::to_string(AreaModel->ID), AreaModel->Name()));
     OnMoneyChange(EvtDispatcher::NoArgs());
 }
 
@@ -198,7 +193,8 @@ void DataItemCom::RefreshTimeItem() {
     for (std::size_t i = 0; i < stars.childCount(); ++i) {
         if (auto* star = stars.GetChild(i)->GetComponent<engine::Image>()) {
             const bool lit = static_cast<int>(i) < AreaModel->Rank();
-            star->color = lit ? glm::vec4(1.0f, 0.76f, 0.03f, 1.0f) : glm::vec4(0.6f, 0.6f, 0.6f, 1);
+            star->color =
+                lit ? glm::vec4(1.0f, 0.76f, 0.03f, 1.0f) : glm::vec4(0.6f, 0.6f, 0.6f, 1);
         }
     }
 }
@@ -216,11 +212,8 @@ void DataItemCom::RefreshSalaryItem() {
 }
 
 void DataItemCom::ShowRefusal(const Purchase& answer) {
-    UISound::Play(UISound::kRefused);
-    if (!Mgr::uiMgr) return;
-    if (auto* tip = Mgr::uiMgr->Add<Kestrel::TipPanel>(true)) {
-        tip->SetInfo(Loc(PurchaseButtonCom::RefusalKey(answer)));
-    }
+    PlayUISound(UISound::Tap);
+    ShowTip(Localized(PurchaseButtonCom::RefusalKey(answer)));
 }
 
 void DataItemCom::UpTimeBtnCB() {
@@ -230,7 +223,7 @@ void DataItemCom::UpTimeBtnCB() {
         ShowRefusal(answer);
         return;
     }
-    UISound::Play(UISound::kLevelUp);
+    PlayUISound(UISound::LevelUp);
     RefreshTimeItem();
     OnMoneyChange(EvtDispatcher::NoArgs());
 }
@@ -242,7 +235,7 @@ void DataItemCom::UpSalaryBtnCB() {
         ShowRefusal(answer);
         return;
     }
-    UISound::Play(UISound::kLevelUp);
+    PlayUISound(UISound::LevelUp);
     RefreshSalaryItem();
     OnMoneyChange(EvtDispatcher::NoArgs());
 }
@@ -254,7 +247,7 @@ void DataItemCom::UnlockBtnCB() {
         ShowRefusal(answer);
         return;
     }
-    UISound::Play(UISound::kUnlock);
+    PlayUISound(UISound::Unlock);
 }
 
 void DataItemCom::OnRankAdd(const EvtArgs& args) {

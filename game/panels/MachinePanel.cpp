@@ -17,6 +17,7 @@
 #include "game/floor/BaseWorld.h"
 #include "game/panels/DataItemCom.h"
 #include "game/panels/MachinePanelCom.h"
+#include "game/ui/UISound.h"
 
 namespace {
 
@@ -74,7 +75,8 @@ void MachinePanel::InitEvent() {
     if (listening_) return;
     listening_ = true;
     m_panel->CloseBtn->onClick.AddListener(engine::Bind(this, &MachinePanel::CloseBtnCB));
-    EvtDispatcher::AddListener(Events::OnAreaUnlock, engine::Bind(this, &MachinePanel::OnAreaUnlock));
+    EvtDispatcher::AddListener(Events::OnAreaUnlock,
+                               engine::Bind(this, &MachinePanel::OnAreaUnlock));
 }
 
 void MachinePanel::InitArea() {
@@ -87,6 +89,8 @@ void MachinePanel::InitArea() {
 void MachinePanel::CreatTitleItem(int index) {
     engine::SceneObject& list = m_panel->BtnListTggp->sceneObject();
     engine::SceneObject* copy = TitleTemplate().Copy(list);
+    // Numbered from 1, so that each tab has a path of its own ("BtnList/TitleItem2").
+    copy->SetName("TitleItem" + std::to_string(index + 1));
     copy->SetActive(true);
     auto* toggle = copy->GetComponent<engine::Toggle>();
     auto* rect = copy->GetComponent<engine::RectTransform>();
@@ -109,12 +113,14 @@ void MachinePanel::CreatTitleItem(int index) {
 
 void MachinePanel::CreatDataItem(int index) {
     engine::SceneObject* copy = DataTemplate().Copy(m_panel->DataRootTra->sceneObject());
+    copy->SetName("DataItem" + std::to_string(index + 1));
     copy->SetActive(true);
     auto* item = copy->GetComponent<DataItemCom>();
     auto* rect = copy->GetComponent<engine::RectTransform>();
     if (!item || !rect) {
-        throw std::runtime_error(std::string(MachinePanelCom::kTemplateFile) +
-                                 ": the data item template needs a DataItemCom and a RectTransform");
+        throw std::runtime_error(
+            std::string(MachinePanelCom::kTemplateFile) +
+            ": the data item template needs a DataItemCom and a RectTransform");
     }
     item->Init(*AreaModels[index]);
     items_.push_back(item);
@@ -143,6 +149,7 @@ void MachinePanel::SetTabSize(int index, float size, float seconds) {
 void MachinePanel::OnToggleValueChanged(int index, bool on, bool isInit) {
     if (index < 0 || index >= static_cast<int>(TitleItems.size())) return;
     const float seconds = isInit ? 0.0f : kTabSeconds;
+    if (on && !isInit) PlayUISound(UISound::Tap);  // the player pressed this tab
     if (on) {
         CurrentIndex = index;
         SetTabSize(index, kSelectedTabSize, seconds);
@@ -185,17 +192,20 @@ engine::Toggle* MachinePanel::Tab(int index) const {
 }
 
 void MachinePanel::CloseBtnCB() {
+    PlayUISound(UISound::Tap);
     if (Mgr::uiMgr) Mgr::uiMgr->Close<MachinePanel>(true, false);
 }
 
 void MachinePanel::RemoveEvents() {
     if (!listening_) return;
     listening_ = false;
-    if (m_panel) m_panel->CloseBtn->onClick.RemoveListener(engine::Bind(this, &MachinePanel::CloseBtnCB));
+    if (m_panel)
+        m_panel->CloseBtn->onClick.RemoveListener(engine::Bind(this, &MachinePanel::CloseBtnCB));
     EvtDispatcher::RemoveListener(Events::OnAreaUnlock,
                                   engine::Bind(this, &MachinePanel::OnAreaUnlock));
     for (engine::Toggle* tab : tabs_) tab->onValueChanged.RemoveAllListeners();
-    for (engine::RectTransform* rect : TitleItems) engine::Tweens::Kill(static_cast<const void*>(rect));
+    for (engine::RectTransform* rect : TitleItems)
+        engine::Tweens::Kill(static_cast<const void*>(rect));
 }
 
 void MachinePanel::Close() {

@@ -16,15 +16,15 @@ public:
     // Resolves every widget; throws naming the panel and a missing path.
     void Bind();
 
-    engine::Image* RootImg = nullptr;               // "Root"
-    engine::RectTransform* TopRootTra = nullptr;    // "Root/TopRoot"
-    engine::RectTransform* DataRootTra = nullptr;   // "Root/DataRoot"
-    engine::RectTransform* DIYRootTra = nullptr;    // "Root/DIYRoot"
-    engine::Button* CloseBtn = nullptr;             // "Root/TopRoot/Close"
-    engine::Button* EnterBtn = nullptr;             // "Root/DIYRoot/Enter"
-    engine::ToggleGroup* BtnListTggp = nullptr;     // "Root/TopRoot/BtnList"
-    engine::RectTransform* DataItemTra = nullptr;   // "Root/DataRoot/DataItem"
-    engine::Toggle* TitleItemTge = nullptr;         // "Root/TopRoot/BtnList/TitleItem"
+    engine::Image* RootImg = nullptr;              // "Root"
+    engine::RectTransform* TopRootTra = nullptr;   // "Root/TopRoot"
+    engine::RectTransform* DataRootTra = nullptr;  // "Root/DataRoot"
+    engine::RectTransform* DIYRootTra = nullptr;   // "Root/DIYRoot"
+    engine::Button* CloseBtn = nullptr;            // "Root/TopRoot/Close"
+    engine::Button* EnterBtn = nullptr;            // "Root/DIYRoot/Enter"
+    engine::ToggleGroup* BtnListTggp = nullptr;    // "Root/TopRoot/BtnList"
+    engine::RectTransform* DataItemTra = nullptr;  // "Root/DataRoot/DataItem"
+    engine::Toggle* TitleItemTge = nullptr;        // "Root/TopRoot/BtnList/TitleItem"
 
     static constexpr const char* kTemplateFile = "UI/machinepanel.json";
     static constexpr const char* kDataItemPath = "Root/DataRoot/DataItem";

@@ -10,10 +10,9 @@
 #include "engine/ui/Text.h"
 #include "game/economy/StringUtils.h"
 #include "game/economy/WorkerModel.h"
-#include "game/panels/PurchaseTip.h"
-#include "game/ui/LocalText.h"
 #include "game/ui/PurchaseButtonCom.h"
 #include "game/ui/UISound.h"
+#include "game/ui/UITip.h"
 
 namespace {
 
@@ -67,7 +66,7 @@ void WorkerDataItemCom::Init(WorkerModel* model) {
 
 void WorkerDataItemCom::InitData() {
     if (!workerModel) return;
-    NameTxt->SetText(LocalText(workerModel->Name()));
+    NameTxt->SetText(Localized(workerModel->Name()));
     ShowOnlyIcon(*SalaryIconsTra, workerModel->ID() - 1);
     ShowOnlyIcon(*NumIconsTra, workerModel->ID() - 1);
     RefreshSalaryItem();
@@ -94,10 +93,10 @@ void WorkerDataItemCom::OnDestroy() {
 
 void WorkerDataItemCom::RefreshSalaryItem() {
     if (!workerModel) return;
-    MinSalaryTxt->SetText(workerModel->MinSalaryStr() + LocalText("PerMinute"));
+    MinSalaryTxt->SetText(workerModel->MinSalaryStr() + Localized("PerMinute"));
     SalaryLVTxt->SetText(std::to_string(workerModel->CurrentSalaryLV()));
     SalaryMoneyTxt->SetText(workerModel->IsSalaryMax()
-                                ? LocalText("MaxLevel")
+                                ? Localized("MaxLevel")
                                 : StringUtils::GetNumStr(workerModel->UpSalaryCoat()));
     TimeTxt->SetText(ShortFloat(workerModel->Time()));
 }
@@ -107,7 +106,7 @@ void WorkerDataItemCom::RefreshNumberItem() {
     NumberTxt->SetText(std::to_string(workerModel->Num()) + "/" +
                        std::to_string(workerModel->MaxNum()));
     NumMoneyTxt->SetText(workerModel->IsNumMax()
-                             ? LocalText("MaxLevel")
+                             ? Localized("MaxLevel")
                              : StringUtils::GetNumStr(workerModel->UpNumCoat()));
 }
 
@@ -121,10 +120,10 @@ void WorkerDataItemCom::SalaryBtnCB() {
     if (!workerModel) return;
     const Purchase answer = workerModel->PurchaseSalaryLV(PurchaseStep::Buy);
     if (!answer.done) {
-        PurchaseTip::Show(LocalText(PurchaseButtonCom::RefusalKey(answer)));
+        ShowTip(Localized(PurchaseButtonCom::RefusalKey(answer)));
         return;
     }
-    UISound::Play(UISound::kLevelUp);
+    PlayUISound(UISound::LevelUp);
     RefreshSalaryItem();
     OnMoneyChange({});
 }
@@ -133,10 +132,10 @@ void WorkerDataItemCom::NumBtnCB() {
     if (!workerModel) return;
     const Purchase answer = workerModel->PurchaseNumberLV(PurchaseStep::Buy);
     if (!answer.done) {
-        PurchaseTip::Show(LocalText(answer.capped ? "TipWorkerCap" : "TipNotEnoughCoins"));
+        ShowTip(Localized(answer.capped ? "TipWorkerCap" : "TipNotEnoughCoins"));
         return;
     }
-    UISound::Play(UISound::kLevelUp);
+    PlayUISound(UISound::LevelUp);
     RefreshNumberItem();
     OnMoneyChange({});
 }

@@ -10,6 +10,7 @@
 #include "engine/input/Keyboard.h"
 #include "game/economy/WorldModel.h"
 #include "game/floor/BaseWorld.h"
+#include "game/panels/MainPanel.h"
 #include "game/panels/ProductionAreaPanel.h"
 #include "game/state/DataStatic.h"
 #include "game/state/OfflineTimeCounter.h"
@@ -28,6 +29,11 @@ void BaseGameScene::Init() {
         world->Init(DataStatic::CurrentWorld());
     }
     DataStatic::InitTaskModel();
+    // The HUD comes last: it shows the world's coins and the first task of the chain.
+    if (Mgr::uiMgr && !DataStatic::worldModels.empty()) {
+        if (MainPanel* hud = Mgr::uiMgr->Add<MainPanel>(true))
+            hud->Init(&DataStatic::CurrentWorld());
+    }
 }
 
 void BaseGameScene::OnUpdate() {

@@ -5,8 +5,8 @@
 
 class BaseGameScene : public engine::Component {
 public:
-    // Starts the offline counter and the buffs, registers OnUpdate on the per-frame driver and
-    // builds the task chain of the current world.
+    // Starts the offline counter and the buffs, registers OnUpdate on the per-frame driver,
+    // builds the task chain of the current world and opens the main HUD on it.
     virtual void Init();
     // Every frame: counts game time and raises OnPassingSecond at most once per frame for each
     // second passed; in developer mode Space grants 1e22 coins to the current world and P opens

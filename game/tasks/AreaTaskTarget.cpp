@@ -3,6 +3,8 @@
 #include <charconv>
 #include <stdexcept>
 
+#include "Framework/Core/Mgr.h"
+#include "Framework/Localization/LocalizationManager.h"
 #include "game/data/DicStatic.h"
 #include "game/economy/WorldModel.h"
 #include "game/state/DataStatic.h"
@@ -27,7 +29,11 @@ BaseAreaModel* Find(int areaId) {
 
 std::string Name(int areaId) {
     const AreaData* row = DicStatic::GetAreaData(areaId);
-    return row ? row->name() : std::string();
+    if (!row) return std::string();
+    const std::string key = "AreaName" + std::to_string(areaId);
+    if (Mgr::localizationMgr && Mgr::localizationMgr->HasKey(key))
+        return Mgr::localizationMgr->GetStr(key);
+    return row->name();
 }
 
 }  // namespace AreaTaskTarget

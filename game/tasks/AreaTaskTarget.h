@@ -12,6 +12,7 @@ namespace AreaTaskTarget {
 int ParseAreaId(const TaskData& data);
 // That area in the current world, or null when the world has none with this id.
 BaseAreaModel* Find(int areaId);
-// The area's static name, empty when the static data has no such area.
+// The area's name: the localisation table's "AreaName<id>" when it has one, else the static
+// name; empty when the static data has no such area.
 std::string Name(int areaId);
 }  // namespace AreaTaskTarget

@@ -2,9 +2,10 @@
 
 #include <stdexcept>
 
+#include "Framework/Core/Mgr.h"
+#include "Framework/Localization/LocalizationManager.h"
 #include "engine/core/Log.h"
-#include "game/economy/WorldModel.h"
-#include "game/state/DataStatic.h"
+#include "game/panels/MainPanel.h"
 
 BaseTask::BaseTask(int taskId, TaskData taskData, TaskTypeData taskType, Events evt)
     : id(taskId),
@@ -51,6 +52,13 @@ void BaseTask::DoRemind() {
     engine::Log::Info("DoRemind: task " + std::to_string(id));
 }
 
+std::string BaseTask::GetInfo() const {
+    const std::string key = "TaskInfo" + std::to_string(taskTypeData.id());
+    if (Mgr::localizationMgr && Mgr::localizationMgr->HasKey(key))
+        return Mgr::localizationMgr->GetStr(key);
+    return taskTypeData.info();
+}
+
 float BaseTask::GetProgress() const {
     return static_cast<float>(GetCurrentValue()) / static_cast<float>(GetTargetValue());
 }
@@ -68,8 +76,8 @@ double BaseTask::RewardCoins() const {
     }
 }
 
-void BaseTask::GetReward(float, float, float) {
-    DataStatic::CurrentWorld().SetCoin(RewardCoins());
+void BaseTask::GetReward(float x, float y, float z) {
+    MainPanel::FlyCoinsOrCredit({x, y, z}, RewardCoins());
 }
 
 std::string BaseTask::FillTemplate(const std::string& areaName) const {

@@ -45,7 +45,9 @@ public:
     // A debug hook; it writes a log line.
     virtual void DoRemind();
 
-    const std::string& GetInfo() const { return taskTypeData.info(); }
+    // The task type's text template: the localisation table's "TaskInfo<type id>" when it has
+    // one, else the static row's Info.
+    std::string GetInfo() const;
     // Current value / target value.
     float GetProgress() const;
     // "current/target", e.g. "3/5".
@@ -53,9 +55,9 @@ public:
     const std::string& GetRewardTxt() const { return Data.rewardnum(); }
     // RewardNum as coins; throws std::invalid_argument naming the task when it is not a number.
     double RewardCoins() const;
-    // Pays the reward (RewardNum as a number) into the current world. The coin animation from
-    // the screen position (x, y, z) belongs to the main panel, which does not exist yet, so the
-    // coins are paid at once through the same SetCoin path the animation's end uses.
+    // Hands the reward (RewardNum as a number) to the main panel's coin burst from the UI
+    // position (x, y, z); the current world gets the coins when the burst lands, or at once
+    // when no main panel is open.
     void GetReward(float x, float y, float z);
 
 protected:

@@ -80,19 +80,25 @@ void TaskModel::OnFinishTask(BaseTask& task) {
     if (!info.HasGotReward(task.id)) EvtDispatcher::Trigger(Events::OnFinishTask, {task.id});
 }
 
-void TaskModel::GetReward(float x, float y, float z, BaseTask& task) {
-    if (!task.IsFinish()) return;
+Purchase TaskModel::PurchaseReward(PurchaseStep step, BaseTask& task, const glm::vec3& from) {
+    Purchase answer;
+    const bool isRunning = std::any_of(tasks.begin(), tasks.end(),
+                                       [&task](const auto& t) { return t.get() == &task; });
+    answer.allowed = isRunning && task.IsFinish();
+    if (!answer.CarriesOut(step, !answer.allowed)) return answer;
     // A reward that is not a number fails here, before the task leaves the saved record.
     task.RewardCoins();
     const int id = task.id;
     info.SetGotReward(id);
-    task.GetReward(x, y, z);
+    task.GetReward(from.x, from.y, from.z);
     tasks.erase(std::remove_if(tasks.begin(), tasks.end(),
                                [&task](const auto& running) { return running.get() == &task; }),
                 tasks.end());
     StartNextTasks();
     EvtDispatcher::Trigger(Events::OnTaskGetReward, {id});
     EvtDispatcher::Trigger(Events::OnRefreshTaskUI, {id});
+    answer.done = true;
+    return answer;
 }
 
 void TaskModel::StartNextTasks() {

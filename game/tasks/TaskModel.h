@@ -2,11 +2,13 @@
 // claim starts the next task of the world's list until the list is used up.
 #pragma once
 
+#include <glm/vec3.hpp>
 #include <memory>
 #include <vector>
 
 #include "Framework/Protos/TaskData.pb.h"
 #include "Framework/Protos/TaskTypeData.pb.h"
+#include "game/economy/Purchase.h"
 #include "game/tasks/BaseTask.h"
 #include "game/tasks/TaskInfo.h"
 
@@ -27,9 +29,16 @@ public:
     TaskModel(const TaskModel&) = delete;
     TaskModel& operator=(const TaskModel&) = delete;
 
-    // Claims a complete task: pays it, drops it, starts the next one, then raises
-    // OnTaskGetReward and OnRefreshTaskUI with its id. An unfinished task is ignored.
-    void GetReward(float x, float y, float z, BaseTask& task);
+    // The claim of a task's reward, answering and doing from one function: allowed for a
+    // running task that is complete; it costs nothing. Carrying it out hands the reward to the
+    // HUD's coin burst from `from` (the coins arrive when it lands; at once with no HUD open),
+    // drops the task, starts the next one, then raises OnTaskGetReward and OnRefreshTaskUI with
+    // its id. Spend, like Buy, never claims an unfinished task.
+    Purchase PurchaseReward(PurchaseStep step, BaseTask& task, const glm::vec3& from);
+    // PurchaseReward(Buy) from (x, y, z).
+    void GetReward(float x, float y, float z, BaseTask& task) {
+        PurchaseReward(PurchaseStep::Buy, task, {x, y, z});
+    }
 
     void SetTaskProgress(int value, int id) { info.SetProgress(value, id); }
     void SetGotReward(int id) { info.SetGotReward(id); }

@@ -15,6 +15,12 @@ void GreyButtonCom::Start() {
     Apply();
 }
 
+void GreyButtonCom::OnPointerClick(engine::PointerEventData&) {
+    engine::Button* b = target.get();
+    if (!b) b = GetComponent<engine::Button>();
+    if (b && !b->IsInteractable()) onGreyClick.Invoke();
+}
+
 void GreyButtonCom::Update() {
     engine::Button* b = target.get();
     if (!b || b->interactable() == lastEnable) return;

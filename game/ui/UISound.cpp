@@ -3,10 +3,22 @@
 #include "Framework/Audio/AudioManager.h"
 #include "Framework/Core/Mgr.h"
 
-namespace UISound {
-
-void Play(const std::string& name) {
-    if (Mgr::audioMgr) Mgr::audioMgr->PlaySound(name, 1.0f, true);
+const char* UISoundClip(UISound sound) {
+    switch (sound) {
+        case UISound::Tap:
+            return "tap";
+        case UISound::Press:
+            return "press";
+        case UISound::Coin:
+            return "coin";
+        case UISound::Unlock:
+            return "unlock";
+        case UISound::LevelUp:
+            return "levelup";
+    }
+    return "tap";
 }
 
-}  // namespace UISound
+void PlayUISound(UISound sound) {
+    if (Mgr::audioMgr) Mgr::audioMgr->PlaySound(UISoundClip(sound), 1.0f, true);
+}

@@ -1,18 +1,16 @@
-// The sound effects of the panels, by clip name under assets/Audio: one place that knows how a
-// panel plays one.
+// The sound effects the panels play, by what happened: one name per kind of moment, so that
+// every button and reward sounds the same wherever it is.
 #pragma once
 
-#include <string>
+enum class UISound {
+    Tap,      // a button
+    Press,    // the speed-up button going down
+    Coin,     // coins landing on the counter
+    Unlock,   // something unlocked
+    LevelUp,  // a level bought
+};
 
-namespace UISound {
-
-inline constexpr const char* kTap = "tap";
-inline constexpr const char* kRefused = "press";
-inline constexpr const char* kLevelUp = "levelup";
-inline constexpr const char* kUnlock = "unlock";
-inline constexpr const char* kCoin = "coin";
-
-// Plays the effect once at full volume (nothing while the audio manager is absent).
-void Play(const std::string& name);
-
-}  // namespace UISound
+// The clip name under assets/Audio.
+const char* UISoundClip(UISound sound);
+// Plays the effect through the audio manager (nothing when there is none: tests, tools).
+void PlayUISound(UISound sound);

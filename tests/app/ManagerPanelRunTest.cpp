@@ -87,7 +87,7 @@ protected:
 
 TEST_F(ManagerPanelRunTest, ATapOnAPlotOpensThePanelAndItsButtonsLevelAndHire) {
     const Outcome opened = Run(6.2, kOpen);
-    ASSERT_EQ(Panels(opened.line), (std::vector<std::string>{"WorkerPanel"}));
+    ASSERT_EQ(Panels(opened.line), (std::vector<std::string>{"MainPanel", "WorkerPanel"}));
 
     // Level 3 to 4 costs 96.1; the fifth tapping worker 4,980.
     const Outcome levelled = Run(6.2, kOpen + "6.0 tap " + kRow1 + "SalaryItem/SalaryBtn\n");
@@ -101,7 +101,7 @@ TEST_F(ManagerPanelRunTest, ATapOnAPlotOpensThePanelAndItsButtonsLevelAndHire) {
     EXPECT_EQ(hired.world["SpiralWorker"]["LV"], 3);
     EXPECT_EQ(hired.line["floor"]["plantation"]["workers"]["spiral"], 5) << "on the floor too";
     EXPECT_NEAR(hired.line["coins"].get<double>(), opened.line["coins"].get<double>() - 4980, 1e-6);
-    EXPECT_EQ(Panels(hired.line), (std::vector<std::string>{"WorkerPanel"}));
+    EXPECT_EQ(Panels(hired.line), (std::vector<std::string>{"MainPanel", "WorkerPanel"}));
 }
 
 TEST_F(ManagerPanelRunTest, APlotUnlocksWithFiveMillionHeldAndTakesNone) {
@@ -109,7 +109,8 @@ TEST_F(ManagerPanelRunTest, APlotUnlocksWithFiveMillionHeldAndTakesNone) {
     const Outcome refused = Run(7.2, kOpen + kPlotTab + kUnlock2);
     const Outcome tabOnly = Run(7.2, kOpen + kPlotTab);
     EXPECT_FALSE(refused.world["productionAreaInfos"][1]["IsUnlock"]);
-    EXPECT_EQ(Panels(refused.line), (std::vector<std::string>{"WorkerPanel", "TipPanel"}));
+    EXPECT_EQ(Panels(refused.line),
+              (std::vector<std::string>{"MainPanel", "WorkerPanel", "TipPanel"}));
     EXPECT_EQ(refused.line["coins"], tabOnly.line["coins"]);
 
     // The developer grant (Space) puts far more than the price in hand.
@@ -119,7 +120,7 @@ TEST_F(ManagerPanelRunTest, APlotUnlocksWithFiveMillionHeldAndTakesNone) {
     EXPECT_TRUE(unlocked.world["productionAreaInfos"][1]["IsUnlock"]);
     EXPECT_EQ(unlocked.line["floor"]["plantation"]["plots_unlocked"], 2);
     EXPECT_EQ(unlocked.line["coins"], held.line["coins"]) << "an unlock takes no coins";
-    EXPECT_EQ(Panels(unlocked.line), (std::vector<std::string>{"WorkerPanel"}));
+    EXPECT_EQ(Panels(unlocked.line), (std::vector<std::string>{"MainPanel", "WorkerPanel"}));
 }
 
 }  // namespace

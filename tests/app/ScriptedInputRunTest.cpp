@@ -49,11 +49,14 @@ TEST(ScriptedInputRun, ATapOnTheGalleryButtonRunsItsHandler) {
     const auto ui = LastLine(run.out)["ui"];
     EXPECT_EQ(ui["gallery_presses"], 1);
     EXPECT_EQ(ui["input_actions"], 1);
-    ASSERT_EQ(ui["panels"].size(), 2u) << ui.dump();
-    EXPECT_EQ(ui["panels"][0]["name"], "WidgetGalleryPanel");
-    EXPECT_EQ(ui["panels"][1]["name"], "TipPanel");
+    // The HUD opens with the world, the gallery over it, the tip over both.
+    ASSERT_EQ(ui["panels"].size(), 3u) << ui.dump();
+    EXPECT_EQ(ui["panels"][0]["name"], "MainPanel");
+    EXPECT_EQ(ui["panels"][1]["name"], "WidgetGalleryPanel");
+    EXPECT_EQ(ui["panels"][2]["name"], "TipPanel");
     EXPECT_EQ(ui["panels"][0]["layer"], 4) << "the loading panel had 2";
     EXPECT_EQ(ui["panels"][1]["layer"], 6);
+    EXPECT_EQ(ui["panels"][2]["layer"], 8);
 }
 
 TEST(ScriptedInputRun, ABrokenScriptFailsTheRunNamingItsLine) {

@@ -15,9 +15,10 @@ namespace {
 
 using namespace Kestrel;
 
-TEST(LanguageTable, MarkersGoTheSplitIsAtTheFirstEqualsAndNothingIsTrimmed) {
+TEST(LanguageTable, MarkersAndCommentsGoTheSplitIsAtTheFirstEqualsAndNothingIsTrimmed) {
     const auto table = ParseLanguageTable(
-        "Price=Cost = 5 coins #tb=s12\n\nSpaced = x \nCr=line\r\nMid=a #tb=s3b\n", "t.txt");
+        "Price=Cost = 5 coins #tb=s12\n\n# Panel texts\nSpaced = x \nCr=line\r\nMid=a #tb=s3b\n",
+        "t.txt");
     EXPECT_EQ(table.at("Price"), "Cost = 5 coins");
     EXPECT_EQ(table.at("Spaced "), " x ");
     EXPECT_EQ(table.at("Cr"), "line\r");

@@ -5,7 +5,10 @@
 #include "UiFixture.h"
 #include "engine/core/Application.h"
 #include "engine/core/Time.h"
+#include "engine/input/GroundProjection.h"
 #include "engine/input/TapGesture.h"
+#include "engine/input/TouchCameraController.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/ScriptedInput.h"
 
 using namespace uitest;
@@ -92,6 +95,26 @@ TEST_F(ScriptedInputTest, ScreenPointsScaleFromTheScriptsScreen) {
     RunSeconds(0.5);
     ASSERT_EQ(taps.size(), 1u);
     EXPECT_EQ(taps[0], glm::vec2(50, 100));  // on the 450 x 800 screen
+}
+
+TEST_F(ScriptedInputTest, AFloorTapLandsWhereTheTouchCamerasOwnCameraSeesThePoint) {
+    // A controller whose built-in model (720 x 1280) is not the 450 x 800 screen: the tap goes
+    // through the Camera on its object, as taps are cast back from it.
+    auto* rig = SceneObject::Create("Rig");
+    rig->transform().SetPosition({0, 20, 10});
+    rig->transform().SetRotation(glm::quat(glm::radians(glm::vec3(60, 180, 0))));
+    auto* camera = rig->AddComponent<Camera>();
+    camera->fieldOfView = 42;
+    rig->AddComponent<TouchCameraController>();
+    std::vector<glm::vec2> taps;
+    TapGesture tap([&](const glm::vec2& p) { taps.push_back(p); });
+    ScriptedInput::Play(ParseInputScript("0.1 tap-floor 3 -4\n", "s"), "s");
+    RunSeconds(0.5);
+    ASSERT_EQ(taps.size(), 1u);
+    const auto ground = HitGround(camera->ScreenPointToRay(taps[0]));
+    ASSERT_TRUE(ground.has_value());
+    EXPECT_NEAR(ground->x, 3.0f, 1e-3f);
+    EXPECT_NEAR(ground->z, -4.0f, 1e-3f);
 }
 
 }  // namespace

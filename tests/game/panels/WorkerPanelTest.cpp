@@ -216,7 +216,7 @@ struct PurchaseCase {
     double coinsAfter;
     // The tip's text when refused (English table).
     std::string tip;
-    // The sound of the outcome (every press also taps).
+    // The sound of what the press did, none for a refusal (every press taps).
     std::string sound;
 };
 
@@ -269,31 +269,34 @@ TEST_P(WorkerPanelPurchaseTest, AButtonBuysWhenAllowedAndOtherwiseLooksGreyAndSa
             break;
     }
     EXPECT_EQ(Tip(), bought ? "(no tip)" : c.tip);
-    EXPECT_EQ(device.StartsOf(c.sound), 1) << c.sound;
-    EXPECT_GE(device.StartsOf("tap"), 1);
+    EXPECT_GE(device.StartsOf("tap"), 1) << "every press taps";
+    EXPECT_EQ(device.StartsOf("levelup") + device.StartsOf("unlock"), c.sound.empty() ? 0 : 1);
+    if (!c.sound.empty()) {
+        EXPECT_EQ(device.StartsOf(c.sound), 1) << c.sound;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, WorkerPanelPurchaseTest,
     ::testing::Values(PurchaseCase{"Level", Press::Level, nullptr, 500, true, 300.5, "", "levelup"},
                       PurchaseCase{"LevelShortOfCoins", Press::Level, nullptr, 198, false, 198,
-                                   "Not enough coins.", "press"},
+                                   "Not enough coins.", ""},
                       PurchaseCase{"LevelAtTheCap", Press::Level,
                                    [](WorldModel& w) { w.Info.SpiralWorker.LV = 3; }, 1e9, false,
-                                   1e9, "This level is at its maximum.", "press"},
+                                   1e9, "This level is at its maximum.", ""},
                       PurchaseCase{"Hire", Press::Hire, nullptr, 1000, true, 200, "", "levelup"},
                       PurchaseCase{"HireShortOfCoins", Press::Hire, nullptr, 799, false, 799,
-                                   "Not enough coins.", "press"},
+                                   "Not enough coins.", ""},
                       PurchaseCase{"HireAtTheHeadCountCap", Press::Hire,
                                    [](WorldModel& w) { w.Info.SpiralWorker.Num = 4; }, 1e9, false,
-                                   1e9, "No more workers can be hired.", "press"},
+                                   1e9, "No more workers can be hired.", ""},
                       PurchaseCase{"PlotUnlockTakesNoCoins", Press::Unlock, nullptr, 5e6, true, 5e6,
                                    "", "unlock"},
                       PurchaseCase{"PlotUnlockShortOfCoins", Press::Unlock, nullptr, 4999999.9,
                                    false, 4999999.9,
                                    "You need " + StringUtils::GetNumStr(5e6) +
                                        " coins in hand. Unlocking takes none of them.",
-                                   "press"}),
+                                   ""}),
     [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(WorkerPanelTest, ButtonsFollowTheBalanceAndTreeCountsFollowTheTrees) {

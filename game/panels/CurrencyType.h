@@ -1,0 +1,6 @@
+// The currencies a reward burst can carry.
+#pragma once
+
+enum class CurrencyType {
+    CASH = 0,
+};

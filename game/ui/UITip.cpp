@@ -1,0 +1,15 @@
+#include "game/ui/UITip.h"
+
+#include "Framework/Core/Mgr.h"
+#include "Framework/Localization/LocalizationManager.h"
+#include "Framework/UI/TipPanel.h"
+#include "Framework/UI/UIManager.h"
+
+std::string Localized(const std::string& key) {
+    return Mgr::localizationMgr ? Mgr::localizationMgr->GetStr(key) : key;
+}
+
+void ShowTip(const std::string& text) {
+    if (!Mgr::uiMgr) return;
+    if (auto* tip = Mgr::uiMgr->Add<Kestrel::TipPanel>(true)) tip->SetInfo(text);
+}

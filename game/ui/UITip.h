@@ -1,0 +1,10 @@
+// Texts of the localisation table for panels, and the tip panel that says why a button cannot
+// be used.
+#pragma once
+
+#include <string>
+
+// The text of `key` in the language in use; the key itself without a localisation manager.
+std::string Localized(const std::string& key);
+// Opens the tip panel (or reuses the open one) showing `text`.
+void ShowTip(const std::string& text);
