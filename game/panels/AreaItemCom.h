@@ -33,8 +33,8 @@ public:
     void Init(ProductionAreaModel* model);
     // Price, localised name, the plot's icon (child ID - 1), state, tree counts and button.
     void InitData();
-    // Wires the unlock button, OnTreeStateChange and OnMoneyChange; the
-    // event listeners are removed when the row is destroyed.
+    // Wires the unlock button, OnTreeStateChange and OnMoneyChange; the event listeners are
+    // removed when the row is destroyed.
     void InitEvent();
     // The unlock button while locked, the unlocked icon once unlocked.
     void RefreshState();

@@ -328,6 +328,15 @@ TEST_F(WorkerPanelTest, AClosedPanelsRowsStopListening) {
     EXPECT_EQ(world().Coin(), before + 1e6);
 }
 
+TEST_F(WorkerPanelTest, ATapBesideThePanelClosesIt) {
+    Open();
+    engine::Pointer::Feed({0, engine::PointerPhase::Down, {4, 4}});
+    Frame();
+    engine::Pointer::Feed({0, engine::PointerPhase::Up, {4, 4}});
+    Frame();
+    EXPECT_EQ(ui.Get<WorkerPanel>(), nullptr);
+}
+
 TEST_F(WorkerPanelTest, AWorkerRowOpensAsAPanelOfItsOwn) {
     auto* item = ui.Add<WorkerDataItem>(true);
     ASSERT_NE(item->m_panel, nullptr) << "the row behaviour is on the template's root";
