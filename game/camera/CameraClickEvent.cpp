@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/input/TapGesture.h"
+#include "engine/input/TouchCameraController.h"
 #include "engine/physics/Layers.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/EventSystem.h"
@@ -20,6 +21,11 @@ void CameraClickEvent::Awake() {
 void CameraClickEvent::OnEnable() {
     tap_ = std::make_unique<engine::TapGesture>([this](const glm::vec2& p) { OnTap(p); },
                                                 &engine::EventSystem::Get());
+    // The rig's touch camera leaves presses on the UI alone as well: a drag that begins on a
+    // panel does not pan the floor behind it.
+    if (auto* controller = GetComponent<engine::TouchCameraController>()) {
+        controller->SetUi(&engine::EventSystem::Get());
+    }
 }
 
 void CameraClickEvent::OnDisable() {

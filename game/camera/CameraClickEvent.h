@@ -1,6 +1,7 @@
 // Turns a tap on the floor into a call on the tapped object: the ray from the camera through the
 // tap point, cast against the tap layer, and ColliderCB of the Click on the nearest object hit.
-// Taps that begin over a UI graphic that catches touches are the UI's and never reach the floor.
+// Taps that begin over a UI graphic that catches touches are the UI's and never reach the floor;
+// a TouchCameraController on the same object is told the same, so drags on the UI do not pan.
 //
 // Content type "CameraClickEvent": {"layers": [layer names]} (default: the Click layer). It goes
 // on the object with the Camera (the camera rig); without one the main camera is used.

@@ -50,7 +50,7 @@ protected:
     }
 };
 
-TEST_F(PickingTest, ATapOverThePanelStaysInTheUiAndOneBesideItReachesTheFloor) {
+TEST_F(PickingTest, ATapOrDragOverThePanelStaysInTheUiAndATapBesideItReachesTheFloor) {
     const glm::vec3 machine = floor->world().Areas[0]->transform().position();
     Play("0.1 tap-floor " + std::to_string(machine.x) + " " + std::to_string(machine.z) + "\n");
     ASSERT_NE(ui->Get<MachinePanel>(), nullptr);
@@ -65,6 +65,11 @@ TEST_F(PickingTest, ATapOverThePanelStaysInTheUiAndOneBesideItReachesTheFloor) {
 
     Play(TapScreen(overPanel));
     EXPECT_EQ(under->taps, 0) << "the panel caught the press";
+    // Nor does a drag that begins on the panel move the camera.
+    const glm::vec3 rig = RigCamera().transform().position();
+    Play("0.1 drag " + std::to_string(overPanel.x) + " " + std::to_string(overPanel.y) + " " +
+         std::to_string(overPanel.x + 120) + " " + std::to_string(overPanel.y - 150) + " 0.3\n");
+    EXPECT_EQ(RigCamera().transform().position(), rig);
     Play(TapScreen(abovePanel));
     EXPECT_EQ(beside->taps, 1);
     EXPECT_EQ(under->taps, 0);
