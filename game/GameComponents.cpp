@@ -7,17 +7,21 @@
 #include "game/camera/Click.h"
 #include "game/camera/CustomClick.h"
 #include "game/camera/MachineClick.h"
+#include "game/camera/ProductionAreaClick.h"
 #include "game/camera/ShadowController.h"
 #include "game/floor/ChainActorTypes.h"
 #include "game/floor/FloorComponents.h"
 #include "game/orders/OrderPanelCom.h"
 #include "game/panels/ADButton.h"
+#include "game/panels/AreaItemCom.h"
 #include "game/panels/DataItemCom.h"
 #include "game/panels/MachinePanelCom.h"
 #include "game/panels/MainPanelCom.h"
 #include "game/panels/ProductionAreaPanelCom.h"
 #include "game/panels/SpeedUpButton.h"
 #include "game/panels/TaskPanelCom.h"
+#include "game/panels/WorkerDataItemCom.h"
+#include "game/panels/WorkerPanelCom.h"
 #include "game/scene/LoadingPanel.h"
 #include "game/scene/S0.h"
 #include "game/scene/S1.h"
@@ -76,6 +80,9 @@ void RegisterGameComponents() {
     TutorialPanelCom::RegisterContentType();
     ProductionAreaPanelCom::RegisterContentType();
     OrderPanelCom::RegisterContentType();
+    WorkerPanelCom::RegisterContentType();
+    WorkerDataItemCom::RegisterContentType();
+    AreaItemCom::RegisterContentType();
     MainPanelCom::RegisterContentType();
     SpeedUpButton::RegisterContentType();
     ADButton::RegisterContentType();
@@ -84,6 +91,7 @@ void RegisterGameComponents() {
     RegisterChainActorTypes();
     Click::RegisterContentType();
     MachineClick::RegisterContentType();
+    ProductionAreaClick::RegisterContentType();
     CustomClick::RegisterContentType();
     CameraClickEvent::RegisterContentType();
     MachinePanelCom::RegisterContentType();

@@ -189,13 +189,13 @@ bool Text::LayoutAt(const std::vector<Char>& chars, int size, const UiRect& r) {
             if (lastBreak != std::string::npos && lastBreak >= begin) {
                 const bool atSpace = chars[lastBreak].c == U' ';
                 line.end = atSpace ? lastBreak : lastBreak + 1;
-                line.width = atSpace ? widthAtBreak : widthAtBreak;
+                line.width = widthAtBreak;
                 if (!atSpace) {
                     line.width = 0;
                     for (std::size_t k = begin; k < line.end; ++k)
                         line.width += advanceOf(chars[k]);
                 }
-                next = atSpace ? lastBreak + 1 : lastBreak + 1;
+                next = lastBreak + 1;
             } else {
                 next = i;
             }
@@ -225,9 +225,10 @@ bool Text::LayoutAt(const std::vector<Char>& chars, int size, const UiRect& r) {
         layout_.width = std::max(layout_.width, l.width);
     }
     layout_.height = total;
+    // An unwrapped line wider than the box does not fit either: best fit shrinks it.
     bool fits = total <= r.height + 0.5f;
     for (const Line& l : lines) {
-        if (wrap && l.width > r.width + 0.5f) fits = false;
+        if (l.width > r.width + 0.5f) fits = false;
     }
     const int column = int(alignment) % 3, row = int(alignment) / 3;
     float top = r.y + r.height;

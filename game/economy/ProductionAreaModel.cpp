@@ -38,6 +38,7 @@ WorldModel& ProductionAreaModel::World() const {
 Purchase ProductionAreaModel::PurchaseUnlock(PurchaseStep step) {
     const bool capped = Info.IsUnlock;
     Purchase answer;
+    answer.capped = capped;
     answer.allowed = !capped && CanUnlock();
     if (!answer.CarriesOut(step, capped)) return answer;
     Info.IsUnlock = true;

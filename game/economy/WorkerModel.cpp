@@ -88,6 +88,7 @@ bool WorkerModel::CanUpNum() {
 Purchase WorkerModel::PurchaseSalaryLV(PurchaseStep step) {
     const bool capped = IsSalaryMax();
     Purchase answer;
+    answer.capped = capped;
     // The price is read only below the last row, which has no next level to price.
     if (!capped) {
         answer.cost = UpSalaryCoat();
@@ -104,6 +105,7 @@ Purchase WorkerModel::PurchaseSalaryLV(PurchaseStep step) {
 Purchase WorkerModel::PurchaseNumberLV(PurchaseStep step) {
     const bool capped = IsNumMax();
     Purchase answer;
+    answer.capped = capped;
     if (!capped) {
         answer.cost = UpNumCoat();
         answer.allowed = World().Coin() >= std::trunc(answer.cost);

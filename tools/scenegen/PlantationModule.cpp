@@ -29,6 +29,14 @@ void AddPlantation(SceneBuilder& scene) {
             }
         }
         area["overrides"] = Json::array({{{"path", "Unlock/Trees"}, {"children", trees}}});
+        // A tap anywhere on the plot, locked or not, opens the manager panel: a trigger box over
+        // the whole plot on the tap layer, so the workers walking in it are not stopped.
+        area["components"] =
+            Json::array({Component("BoxCollider",
+                                   {{"isTrigger", true},
+                                    {"size", Vec(kTreeDx * kPlotColumns, 2, kTreeDz * kPlotRows)},
+                                    {"center", Vec(0, 1, 0)}}),
+                         Component("ProductionAreaClick", Json::object())});
         scene.AddTo("ProductionAreas", area);
     }
     for (int i = 0; i < kWorkerSlots; ++i) {

@@ -27,6 +27,12 @@ TEST(LanguageTable, MarkersAndCommentLinesGoTheSplitIsAtTheFirstEqualsAndNothing
     EXPECT_EQ(table.size(), 4u);
 }
 
+TEST(LanguageTable, ACommentLineHeadsABlockAndIsNoEntry) {
+    const auto table = ParseLanguageTable("A=1\n# Manager panel\nB=x # not a comment\n", "t.txt");
+    EXPECT_EQ(table.size(), 2u);
+    EXPECT_EQ(table.at("B"), "x # not a comment");
+}
+
 TEST(LanguageTable, ADuplicateKeyOrALineWithoutEqualsNamesFileAndLine) {
     try {
         ParseLanguageTable("A=1\nB=2\nA=3\n", "de.txt");

@@ -27,6 +27,22 @@ TEST_F(UiTest, LongTextWrapsAndBestFitShrinksItIntoTheBox) {
     EXPECT_LE(fitted.width, 300.5f);
 }
 
+TEST_F(UiTest, BestFitShrinksAnUnwrappedLineToTheBoxWidth) {
+    RectTransform* r = Rect("T", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {120, 60}, {0, 0});
+    auto* t = r->sceneObject().AddComponent<Text>();
+    t->SetText("Niveau de paie");
+    t->wrap = false;
+    t->fontSize = 26;
+    EXPECT_FALSE(t->UpdateLayout().fits);
+    t->bestFit = true;
+    t->minSize = 8;
+    t->maxSize = 26;
+    const Text::Layout& fitted = t->UpdateLayout();
+    EXPECT_TRUE(fitted.fits);
+    EXPECT_EQ(fitted.lineCount, 1);
+    EXPECT_LE(fitted.width, 120.5f);
+}
+
 TEST_F(UiTest, RichTextTagsAreNotShownAndUnknownTagsAre) {
     RectTransform* r = Rect("T", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {600, 80}, {0, 0});
     auto* t = r->sceneObject().AddComponent<Text>();

@@ -34,6 +34,8 @@ struct Case {
     double cost;
     // Raised by buying, in order; none when it is not allowed.
     std::vector<std::string> events;
+    // Refused because a cap is reached (what the refusal tip names), not for the balance.
+    bool capped = false;
 };
 
 void PrintTo(const Case& c, std::ostream* os) {
@@ -89,6 +91,7 @@ TEST_P(PurchaseTest, AnswerAndPurchaseAgree) {
     EXPECT_EQ(asked.allowed, c.allowed);
     EXPECT_NEAR(asked.cost, c.cost, 1e-3);
     EXPECT_FALSE(asked.done);
+    EXPECT_EQ(asked.capped, c.capped);
     EXPECT_TRUE(events_.empty()) << "asking changes nothing";
     EXPECT_EQ(world().Coin(), c.coins);
 
@@ -129,7 +132,8 @@ INSTANTIATE_TEST_SUITE_P(
              1e9,
              false,
              100 * std::exp(2.8f),
-             {}},
+             {},
+             true},
         Case{"SalaryLevel",
              Command::SalaryLevel,
              nullptr,
@@ -143,7 +147,8 @@ INSTANTIATE_TEST_SUITE_P(
              1e9,
              false,
              50 + 59 * 25,
-             {}},
+             {},
+             true},
         Case{"AreaUnlock", Command::AreaUnlock, nullptr, 1000, true, 0, {"OnRankAdd(3)"}},
         Case{"AreaUnlockShort", Command::AreaUnlock, nullptr, 999.9, false, 0, {}},
         Case{"AreaUnlockWhenUnlocked",
@@ -152,7 +157,8 @@ INSTANTIATE_TEST_SUITE_P(
              1e9,
              false,
              0,
-             {}},
+             {},
+             true},
         Case{"WorkerLevelPriceWithoutItsFraction",
              Command::WorkerLevel,
              nullptr,
@@ -167,7 +173,8 @@ INSTANTIATE_TEST_SUITE_P(
              1e9,
              false,
              0,
-             {}},
+             {},
+             true},
         Case{"WorkerHire",
              Command::WorkerHire,
              nullptr,
@@ -181,7 +188,8 @@ INSTANTIATE_TEST_SUITE_P(
              1e9,
              false,
              0,
-             {}},
+             {},
+             true},
         Case{"PlotUnlock",
              Command::PlotUnlock,
              nullptr,
@@ -190,6 +198,14 @@ INSTANTIATE_TEST_SUITE_P(
              0,
              {"OnProductionAreaUnlock(2)"}},
         Case{"PlotUnlockShort", Command::PlotUnlock, nullptr, 4999999.9, false, 0, {}},
+        Case{"PlotUnlockWhenUnlocked",
+             Command::PlotUnlock,
+             [](auto& w) { w.productionAreasModels[1]->Info.IsUnlock = true; },
+             1e9,
+             false,
+             0,
+             {},
+             true},
         Case{"ClaimOfAFinishedOrder",
              Command::Claim,
              [](auto& w) { AcceptOrder(w, true); },
