@@ -34,8 +34,6 @@ std::map<std::string, std::string> ParseLanguageTable(const std::string& text,
             if (end == text.size()) break;
             continue;
         }
-        // A comment line heads a block of keys.
-        if (line[0] == '#') continue;
         line = std::regex_replace(line, marker, "");
         const std::size_t eq = line.find('=');
         if (eq == std::string::npos) {

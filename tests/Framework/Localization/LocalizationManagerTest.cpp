@@ -15,22 +15,14 @@ namespace {
 
 using namespace Kestrel;
 
-TEST(LanguageTable, MarkersAndCommentLinesGoTheSplitIsAtTheFirstEqualsAndNothingIsTrimmed) {
+TEST(LanguageTable, MarkersGoTheSplitIsAtTheFirstEqualsAndNothingIsTrimmed) {
     const auto table = ParseLanguageTable(
-        "Price=Cost = 5 coins #tb=s12\n\n# A block=heading\nSpaced = x \nCr=line\r\nMid=a "
-        "#tb=s3b\n",
-        "t.txt");
+        "Price=Cost = 5 coins #tb=s12\n\nSpaced = x \nCr=line\r\nMid=a #tb=s3b\n", "t.txt");
     EXPECT_EQ(table.at("Price"), "Cost = 5 coins");
     EXPECT_EQ(table.at("Spaced "), " x ");
     EXPECT_EQ(table.at("Cr"), "line\r");
     EXPECT_EQ(table.at("Mid"), "ab");
     EXPECT_EQ(table.size(), 4u);
-}
-
-TEST(LanguageTable, ACommentLineHeadsABlockAndIsNoEntry) {
-    const auto table = ParseLanguageTable("A=1\n# Manager panel\nB=x # not a comment\n", "t.txt");
-    EXPECT_EQ(table.size(), 2u);
-    EXPECT_EQ(table.at("B"), "x # not a comment");
 }
 
 TEST(LanguageTable, ADuplicateKeyOrALineWithoutEqualsNamesFileAndLine) {
