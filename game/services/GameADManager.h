@@ -13,6 +13,12 @@ public:
     GameADManager(Kestrel::BaseADHandler* handler, std::string rewardVideoId,
                   std::string interstitialId, std::string bannerId);
 
+    // The forms with an ad unit id stay callable beside the game's own forms below.
+    using Kestrel::ADManager::IsInterstitialADReady;
+    using Kestrel::ADManager::IsRewardADReady;
+    using Kestrel::ADManager::PreloadInterstitial;
+    using Kestrel::ADManager::PreloadRewardVideo;
+
     // Pauses the game and shows the rewarded video. cb(ok) follows the reward (true once, when
     // granted: the watch is recorded and `evtName` goes to analytics); when the video closes
     // the game runs again at speed 1. Then OnRewardVideoReady(false) is raised and the next
