@@ -6,9 +6,9 @@
 namespace {
 
 TEST(CommandLineTest, ReadsEveryFlag) {
-    const auto o =
-        ParseCommandLine({"--headless", "--seconds", "3600", "--speed=2.5", "--seed", "42",
-                          "--data-dir", "/tmp/x", "--dev", "--screenshot", "a.png"});
+    const auto o = ParseCommandLine({"--headless", "--seconds", "3600", "--speed=2.5", "--seed",
+                                     "42", "--data-dir", "/tmp/x", "--dev", "--screenshot", "a.png",
+                                     "--summary-every", "3600"});
     EXPECT_TRUE(o.headless);
     EXPECT_DOUBLE_EQ(*o.seconds, 3600);
     EXPECT_DOUBLE_EQ(o.speed, 2.5);
@@ -16,6 +16,7 @@ TEST(CommandLineTest, ReadsEveryFlag) {
     EXPECT_EQ(*o.dataDir, "/tmp/x");
     EXPECT_TRUE(o.dev);
     EXPECT_EQ(*o.screenshot, "a.png");
+    EXPECT_DOUBLE_EQ(*o.summaryEvery, 3600);
     EXPECT_FALSE(ParseCommandLine({}).headless);
 }
 
@@ -48,6 +49,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BadCase{{"--speed", "1e-300"}, "0.01"}, BadCase{{"--seed", "-1"}, "-1"},
                       BadCase{{"--seed", "1.5"}, "1.5"},
                       BadCase{{"--headless=yes"}, "takes no value"},
-                      BadCase{{"--data-dir", ""}, "folder"}, BadCase{{"headless"}, "headless"}));
+                      BadCase{{"--data-dir", ""}, "folder"}, BadCase{{"headless"}, "headless"},
+                      BadCase{{"--summary-every", "60"}, "needs --headless"},
+                      BadCase{{"--headless", "--summary-every", "0"}, "positive"}));
 
 }  // namespace
