@@ -1,9 +1,14 @@
 #include "app/GameSetup.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <memory>
+#include <map>
 #include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "Framework/AD/SimulatedADHandler.h"
 #include "Framework/Core/Mgr.h"
@@ -13,7 +18,9 @@
 #include "engine/content/EngineContentTypes.h"
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
+#include "engine/core/World.h"
 #include "engine/io/Paths.h"
 #include "engine/ui/ScriptedInput.h"
 #include "engine/ui/UiRenderer.h"
@@ -84,6 +91,30 @@ struct FirstPlayableFrame {
     std::optional<double> wallMilliseconds;
     double gameSeconds = 0;
 };
+
+// How many objects the scene holds, and the five names held most often: a count that keeps
+// rising over a long run is something spawned and never taken back.
+nlohmann::json SceneObjects() {
+    std::map<std::string, long> byName;
+    long total = 0;
+    std::vector<const engine::SceneObject*> open;
+    for (const auto& root : engine::World::Get().ActiveScene().roots()) open.push_back(root.get());
+    while (!open.empty()) {
+        const engine::SceneObject* object = open.back();
+        open.pop_back();
+        ++total;
+        ++byName[object->name()];
+        for (const auto& child : object->children()) open.push_back(child.get());
+    }
+    std::vector<std::pair<long, std::string>> most;
+    for (const auto& [name, count] : byName) most.emplace_back(count, name);
+    const std::size_t shown = std::min<std::size_t>(5, most.size());
+    std::partial_sort(most.begin(), most.begin() + static_cast<long>(shown), most.end(),
+                      std::greater<>());
+    nlohmann::json top = nlohmann::json::object();
+    for (std::size_t i = 0; i < shown; ++i) top[most[i].second] = most[i].first;
+    return {{"total", total}, {"most", top}};
+}
 
 // Hands each game second in play to the autoplay run.
 struct AutoplayTicker {
@@ -198,6 +229,7 @@ GameHooks MakeGameHooks(const CommandLineOptions& options) {
         if (const BaseWorld* floor = BaseWorld::Inst()) {
             out["floor"] = FloorReport::ToJson(*floor);
             out["ledger_faults"] = LedgerFaults(*floor);
+            out["scene_objects"] = SceneObjects();
         }
     };
     hooks.finish = [autoplay]() -> std::string {

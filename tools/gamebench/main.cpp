@@ -38,6 +38,12 @@ namespace {
 std::atomic<long> g_allocations{0};
 }  // namespace
 
+// Under AddressSanitizer the sanitizer owns operator new: libraries' allocations would reach our
+// delete, so the count is left out there (reported as -1).
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kCountsAllocations = false;
+#else
+constexpr bool kCountsAllocations = true;
 void* operator new(std::size_t size) {
     g_allocations.fetch_add(1, std::memory_order_relaxed);
     if (void* p = std::malloc(size ? size : 1)) return p;
@@ -58,6 +64,7 @@ void operator delete(void* p, std::size_t) noexcept {
 void operator delete[](void* p, std::size_t) noexcept {
     std::free(p);
 }
+#endif
 
 namespace {
 
@@ -92,7 +99,9 @@ void FullFloorFrame(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(state.iterations()) * StandaloneFloor::kFrame,
                            benchmark::Counter::kIsRate);
     state.counters["allocs_per_frame"] =
-        benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
+        kCountsAllocations ? benchmark::Counter(static_cast<double>(allocations),
+                                                benchmark::Counter::kAvgIterations)
+                           : benchmark::Counter(-1);
     engine::Log::SetCapture({});
     if (errors) state.SkipWithError("the floor logged error lines");
 }
