@@ -106,6 +106,8 @@ CommandLineOptions ParseCommandLine(const std::vector<std::string>& args) {
             o.help = true;
         } else if (flag == "--seconds") {
             o.seconds = ParsePositive(flag, value());
+        } else if (flag == "--summary-every") {
+            o.summaryEvery = ParsePositive(flag, value());
         } else if (flag == "--speed") {
             o.speed = ParseSpeed(flag, value());
         } else if (flag == "--seed") {
@@ -149,6 +151,7 @@ CommandLineOptions ParseCommandLine(const std::vector<std::string>& args) {
     }
     if (o.autoplay && !o.headless) throw UsageError("--autoplay needs --headless");
     if (o.report && !o.autoplay) throw UsageError("--report needs --autoplay");
+    if (o.summaryEvery && !o.headless) throw UsageError("--summary-every needs --headless");
     return o;
 }
 
@@ -159,6 +162,7 @@ std::string UsageText() {
            "                    1/60 s and no sleeping; prints a JSON summary line at the end\n"
            "  --seconds N       stop after N seconds of game time (headless default: 10)\n"
            "  --speed X         multiply the headless frame delta by X (0.01 to 100)\n"
+           "  --summary-every N (headless) also print the summary line every N game seconds\n"
            "  --data-dir DIR    keep the save in DIR (default $XDG_DATA_HOME/solemill)\n"
            "  --seed N          seed every random source, so a headless run repeats exactly\n"
            "  --screenshot F    write the last frame to the PNG file F\n"

@@ -25,6 +25,7 @@ struct CommandLineOptions {
     bool tutorial = false;                  // play the introduction once the world is shown
     bool autoplay = false;                  // headless: a policy plays the game
     std::optional<std::string> report;      // autoplay: progression report folder
+    std::optional<double> summaryEvery;     // headless: a summary line every this many game s
     bool help = false;
 };
 

@@ -3,6 +3,8 @@
 #include <chrono>
 #include <cmath>
 #include <csignal>
+#include <cstdlib>
+#include <fstream>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -115,6 +117,28 @@ nlohmann::json RenderSummary(const engine::RenderDevice& device) {
             {"submit_ms", std::round(st.submitMilliseconds * 1000.0) / 1000.0}};
 }
 
+// Resident memory of this process in KiB, from /proc; 0 where there is none.
+long ResidentKib() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.rfind("VmRSS:", 0) == 0) return std::strtol(line.c_str() + 6, nullptr, 10);
+    }
+    return 0;
+}
+
+// The headless summary line: the game's fields, the clock, what the last frame drew and the
+// failure, if any.
+nlohmann::json HeadlessSummary(const GameHooks& hooks, const engine::RenderDevice& device) {
+    nlohmann::json summary;
+    if (hooks.summarize) hooks.summarize(summary);
+    summary["game_seconds"] = std::round(engine::Time::time() * 1000.0) / 1000.0;
+    summary["frames"] = engine::Time::frameCount();
+    summary["render"] = RenderSummary(device);
+    summary["rss_kib"] = ResidentKib();
+    if (const auto& failure = engine::Application::failure()) summary["error"] = *failure;
+    return summary;
+}
+
 // A headless screenshot is drawn through a real OpenGL context on SDL's offscreen driver; the
 // run fails at once when none can be made, rather than writing a blank image at the end.
 struct OffscreenGl {
@@ -148,7 +172,12 @@ int RunHeadless(const CommandLineOptions& o, const GameHooks& hooks) {
     engine::Screen::Set(o.width, o.height);
     if (Boot(o, hooks)) {
         StallWatch stall;
+        double nextSummary = o.summaryEvery.value_or(0);
         while (!ReachedSeconds(seconds) && !RunOver()) {
+            if (o.summaryEvery && engine::Time::time() >= nextSummary) {
+                std::cout << HeadlessSummary(hooks, device).dump() << std::endl;
+                nextSummary += *o.summaryEvery;
+            }
             engine::AsyncFileRead::WaitForPending();
             engine::Keyboard::BeginFrame();
             engine::Engine::Tick(delta);
@@ -164,12 +193,12 @@ int RunHeadless(const CommandLineOptions& o, const GameHooks& hooks) {
     engine::Application::NotifyQuit();
     if (gl && lastDrawn == gl->device.get()) WriteScreenshot(*gl->device, *o.screenshot);
 
-    nlohmann::json summary;
-    if (hooks.summarize) hooks.summarize(summary);
-    summary["game_seconds"] = std::round(engine::Time::time() * 1000.0) / 1000.0;
-    summary["frames"] = engine::Time::frameCount();
-    summary["render"] = RenderSummary(*lastDrawn);
-    if (const auto& failure = engine::Application::failure()) summary["error"] = *failure;
+    if (hooks.finish) {
+        if (const std::string problem = hooks.finish(); !problem.empty()) {
+            engine::Application::Fail(problem);
+        }
+    }
+    nlohmann::json summary = HeadlessSummary(hooks, *lastDrawn);
     if (g_stopSignal != 0) summary["stopped_by_signal"] = static_cast<int>(g_stopSignal);
     std::cout << summary.dump() << std::endl;
     engine::RenderDevice::SetCurrent(nullptr);

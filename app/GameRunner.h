@@ -11,6 +11,9 @@ struct GameHooks {
     std::function<void()> boot;
     // Adds the game's fields to the headless summary line.
     std::function<void(nlohmann::json&)> summarize;
+    // Ends what the run wrote besides the summary (the autoplay report), before the last
+    // summary line; returns what went wrong or an empty text.
+    std::function<std::string()> finish;
 };
 
 // Runs until the window closes, --seconds of game time have passed, the game asks to quit or a

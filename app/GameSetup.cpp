@@ -1,6 +1,14 @@
 #include "app/GameSetup.h"
 
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <map>
 #include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "Framework/AD/SimulatedADHandler.h"
 #include "Framework/Core/Mgr.h"
@@ -10,7 +18,9 @@
 #include "engine/content/EngineContentTypes.h"
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
+#include "engine/core/World.h"
 #include "engine/io/Paths.h"
 #include "engine/ui/ScriptedInput.h"
 #include "engine/ui/UiRenderer.h"
@@ -67,6 +77,55 @@ nlohmann::json UiSummary() {
     ui["gallery_presses"] = WidgetGalleryPanel::presses();
     return ui;
 }
+// The kinds of goods whose count on the floor differs from what the ledger says should exist.
+nlohmann::json LedgerFaults(const BaseWorld& floor) {
+    nlohmann::json faults = nlohmann::json::array();
+    const auto alive = FloorReport::Alive();
+    for (std::size_t k = 0; k < alive.size(); ++k) {
+        const auto kind = static_cast<ResourcesType>(k);
+        const long expected = floor.ledger.Expected(kind);
+        if (alive[k] != expected) {
+            faults.push_back(std::string(ResourcesTypeName(kind)) + ": " +
+                             std::to_string(alive[k]) + " on the floor, " +
+                             std::to_string(expected) + " booked");
+        }
+    }
+    return faults;
+}
+
+// When the first frame in play came: wall time since the hooks were made (the start of the
+// process, near enough) and game time. Headless frames do not wait, so the loading panel's hold,
+// which counts game time, adds only the cost of its frames.
+struct FirstPlayableFrame {
+    std::chrono::steady_clock::time_point launched = std::chrono::steady_clock::now();
+    std::optional<double> wallMilliseconds;
+    double gameSeconds = 0;
+};
+
+// How many objects the scene holds, and the five names held most often: a count that keeps
+// rising over a long run is something spawned and never taken back.
+nlohmann::json SceneObjects() {
+    std::map<std::string, long> byName;
+    long total = 0;
+    std::vector<const engine::SceneObject*> open;
+    for (const auto& root : engine::World::Get().ActiveScene().roots()) open.push_back(root.get());
+    while (!open.empty()) {
+        const engine::SceneObject* object = open.back();
+        open.pop_back();
+        ++total;
+        ++byName[object->name()];
+        for (const auto& child : object->children()) open.push_back(child.get());
+    }
+    std::vector<std::pair<long, std::string>> most;
+    for (const auto& [name, count] : byName) most.emplace_back(count, name);
+    const std::size_t shown = std::min<std::size_t>(5, most.size());
+    std::partial_sort(most.begin(), most.begin() + static_cast<long>(shown), most.end(),
+                      std::greater<>());
+    nlohmann::json top = nlohmann::json::object();
+    for (std::size_t i = 0; i < shown; ++i) top[most[i].second] = most[i].first;
+    return {{"total", total}, {"most", top}};
+}
+
 // Hands each game second in play to the autoplay run.
 struct AutoplayTicker {
     std::unique_ptr<AutoplayRun> run;
@@ -90,6 +149,7 @@ GameHooks MakeGameHooks(const CommandLineOptions& options) {
     BaseGameScene::SetDeveloperMode(options.dev);
 
     auto counter = std::make_shared<PassingSecondCounter>();
+    auto firstPlayable = std::make_shared<FirstPlayableFrame>();
     GameHooks hooks;
     const bool dev = options.dev;
     const bool gallery = options.gallery;
@@ -99,7 +159,19 @@ GameHooks MakeGameHooks(const CommandLineOptions& options) {
     std::optional<std::filesystem::path> reportDir;
     if (options.report) reportDir = *options.report;
     const bool autoplayOn = options.autoplay;
-    hooks.boot = [counter, dev, gallery, tutorial, autoplay, autoplayOn, reportDir] {
+    hooks.boot = [counter, dev, gallery, tutorial, autoplay, autoplayOn, reportDir, firstPlayable] {
+        {
+            auto id = std::make_shared<engine::Engine::SystemId>(0);
+            *id = engine::Engine::AddSystem(engine::FramePhase::EndOfFrame, [id, firstPlayable] {
+                if (!Boot::IsInPlay()) return;
+                firstPlayable->wallMilliseconds =
+                    std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() -
+                                                              firstPlayable->launched)
+                        .count();
+                firstPlayable->gameSeconds = engine::Time::time();
+                engine::Engine::RemoveSystem(*id);
+            });
+        }
         EvtDispatcher::AddListener(
             Events::OnPassingSecond,
             engine::Bind(counter.get(), &PassingSecondCounter::OnPassingSecond));
@@ -136,13 +208,13 @@ GameHooks MakeGameHooks(const CommandLineOptions& options) {
             });
         }
     };
-    hooks.summarize = [counter, autoplay](nlohmann::json& out) {
-        if (autoplay->run) {
-            out["autoplay"] = autoplay->run->Summary();
-            const std::string problem =
-                autoplay->run->Finish(engine::Paths::AssetsDir() / "report" / "progress-chart.gp");
-            if (!problem.empty()) engine::Application::Fail(problem);
+    hooks.summarize = [counter, autoplay, firstPlayable](nlohmann::json& out) {
+        if (firstPlayable->wallMilliseconds) {
+            out["first_playable_frame"] = {
+                {"wall_ms", std::round(*firstPlayable->wallMilliseconds * 10.0) / 10.0},
+                {"game_seconds", std::round(firstPlayable->gameSeconds * 1000.0) / 1000.0}};
         }
+        if (autoplay->run) out["autoplay"] = autoplay->run->Summary();
         out["world"] = Boot::WorldId();
         out["scene"] = Boot::CurrentSceneName();
         out["passing_seconds"] = counter->count;
@@ -164,7 +236,15 @@ GameHooks MakeGameHooks(const CommandLineOptions& options) {
             for (const auto& task : taskModel->tasks) tasks.push_back(task->id);
         }
         out["tasks"] = tasks;
-        if (const BaseWorld* floor = BaseWorld::Inst()) out["floor"] = FloorReport::ToJson(*floor);
+        if (const BaseWorld* floor = BaseWorld::Inst()) {
+            out["floor"] = FloorReport::ToJson(*floor);
+            out["ledger_faults"] = LedgerFaults(*floor);
+            out["scene_objects"] = SceneObjects();
+        }
+    };
+    hooks.finish = [autoplay]() -> std::string {
+        if (!autoplay->run) return {};
+        return autoplay->run->Finish(engine::Paths::AssetsDir() / "report" / "progress-chart.gp");
     };
     return hooks;
 }

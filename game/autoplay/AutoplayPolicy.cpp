@@ -155,12 +155,27 @@ void AutoplayPolicy::Unlock(WorldModel& world, std::vector<AutoplayAction>& done
 }
 
 double AutoplayPolicy::HeldForUnlock(WorldModel& world, double bestLevelPayback) const {
-    BaseAreaModel* next = NextUnlock(world);
-    if (!next) return 0;
-    const double price = static_cast<double>(next->Data.unlockcost());
-    // The unlock takes no coins, but judge it as if it did: hold only when it still pays back
-    // sooner than the best level would.
-    return Payback(price, next->MinSalary()) <= bestLevelPayback ? price : 0;
+    // Unlocks take no coins, so holding their price only delays the levels meanwhile: a player
+    // saves for the nearest one once its price is a few minutes of income away, or at any
+    // distance when the machine would pay its price back sooner than the best level does.
+    double income = 0;
+    for (const auto& area : world.Areas) {
+        if (area->IsUnlock()) income += area->MinSalary();
+    }
+    double held = 0;
+    const auto consider = [&](double price, bool paysBackSooner) {
+        if (paysBackSooner || price - world.Coin() <= kSaveMinutes * income) {
+            held = held == 0 ? price : std::min(held, price);
+        }
+    };
+    if (BaseAreaModel* next = NextUnlock(world)) {
+        const double price = static_cast<double>(next->Data.unlockcost());
+        consider(price, Payback(price, next->MinSalary()) <= bestLevelPayback);
+    }
+    for (const auto& plot : world.productionAreasModels) {
+        if (!plot->IsUnlock()) consider(plot->UnlockPrice, false);
+    }
+    return held;
 }
 
 void AutoplayPolicy::BuyLevels(WorldModel& world, std::vector<AutoplayAction>& done) {

@@ -2,7 +2,8 @@
 // through the same purchase functions the panels call. It claims finished tasks and orders,
 // accepts the best-paying order card, unlocks machines and plots as soon as they may be, and
 // spends on the level or worker that pays its price back soonest, holding coins for the next
-// machine unlock whenever that unlock pays back sooner than any level would.
+// machine or plot unlock once it is a few minutes of income away (or pays back sooner than any
+// level would).
 #pragma once
 
 #include <string>
@@ -25,6 +26,8 @@ class AutoplayPolicy {
 public:
     // Purchases per step at most, so one step never empties a large balance on one line.
     static constexpr int kMaxPurchasesPerStep = 20;
+    // Minutes of income within which the policy saves up for the next unlock.
+    static constexpr double kSaveMinutes = 5.0;
 
     // Plays one step on `world` (and `tasks` when given) and returns what it did.
     std::vector<AutoplayAction> Step(WorldModel& world, TaskModel* tasks);
@@ -36,7 +39,7 @@ private:
     void ClaimTasks(TaskModel& tasks, std::vector<AutoplayAction>& done);
     void WorkOrders(WorldModel& world, std::vector<AutoplayAction>& done);
     void Unlock(WorldModel& world, std::vector<AutoplayAction>& done);
-    // The balance to keep for the next machine unlock, 0 when a level pays back sooner.
+    // The balance to keep for the next machine or plot unlock, 0 when none is worth saving for.
     double HeldForUnlock(WorldModel& world, double bestLevelPayback) const;
     void BuyLevels(WorldModel& world, std::vector<AutoplayAction>& done);
 };

@@ -8,7 +8,7 @@ namespace {
 TEST(CommandLineTest, ReadsEveryFlag) {
     const auto o = ParseCommandLine({"--headless", "--seconds", "3600", "--speed=2.5", "--seed",
                                      "42", "--data-dir", "/tmp/x", "--dev", "--screenshot", "a.png",
-                                     "--size", "720x1280"});
+                                     "--size", "720x1280", "--summary-every", "3600"});
     EXPECT_TRUE(o.headless);
     EXPECT_DOUBLE_EQ(*o.seconds, 3600);
     EXPECT_DOUBLE_EQ(o.speed, 2.5);
@@ -18,6 +18,7 @@ TEST(CommandLineTest, ReadsEveryFlag) {
     EXPECT_EQ(*o.screenshot, "a.png");
     EXPECT_EQ(o.width, 720);
     EXPECT_EQ(o.height, 1280);
+    EXPECT_DOUBLE_EQ(*o.summaryEvery, 3600);
     EXPECT_FALSE(ParseCommandLine({}).headless);
 }
 
@@ -53,6 +54,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BadCase{{"--data-dir", ""}, "folder"}, BadCase{{"headless"}, "headless"},
                       BadCase{{"--size", "720"}, "WIDTHxHEIGHT"},
                       BadCase{{"--size", "100x800"}, "100x800"},
-                      BadCase{{"--size", "450x800x2"}, "450x800x2"}));
+                      BadCase{{"--size", "450x800x2"}, "450x800x2"},
+                      BadCase{{"--summary-every", "60"}, "needs --headless"},
+                      BadCase{{"--headless", "--summary-every", "0"}, "positive"}));
 
 }  // namespace

@@ -49,6 +49,8 @@ TEST(FixedSaveRunTest, TheFixtureSaveEndsAsTheGoldenFileSays) {
     auto summary = nlohmann::json::parse(out.substr(start == std::string::npos ? 0 : start + 1));
     // What depends on the machine rather than on the game: the folder and the time spent.
     summary.erase("data_dir");
+    summary.erase("rss_kib");
+    if (summary.contains("first_playable_frame")) summary["first_playable_frame"].erase("wall_ms");
     if (summary.contains("render")) summary["render"].erase("submit_ms");
     const std::string world = Capture(tool + " show WorldInfo2", status);
     ASSERT_EQ(status, 0);

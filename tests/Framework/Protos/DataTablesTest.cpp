@@ -80,9 +80,9 @@ TEST_P(DataTablesBroken, NamesFileLineAndColumn) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, DataTablesBroken,
     testing::Values(
-        Breakage{"AreaData", "Sole Machine B\t40", "Sole Machine B\t4o",
-                 "3:5: '4o' is not a number (uint64)"},
-        Breakage{"AreaData", "10,30,60\t150", "10,30,60", "4:20: missing field"},
+        Breakage{"AreaData", "Sole Machine B\t1068", "Sole Machine B\t1o68",
+                 "3:5: '1o68' is not a number (uint64)"},
+        Breakage{"AreaData", "10,30,60\t300000", "10,30,60", "3:20: missing field"},
         Breakage{"TaskTypeData", "Unlock #", "Unlock #\textra", "3:5: extra field 'extra'"},
         Breakage{"WorkerNumData", "WorkerType\tid\tCount", "WorkerType\tid\tcount",
                  "1:3: header names 'count' where 'Count' belongs"},

@@ -60,18 +60,53 @@ TEST_F(AutoplayPolicyTest, TenMinutesFromAFreshSaveBuyAndUnlockTheSameWayTwice) 
     }
 }
 
-TEST_F(AutoplayPolicyTest, SpendingTheFirstCoinsOnSoleMachineAStillReachesPrintAreaA) {
+// A careless start: for the first minutes every coin goes into the first machine's levels as
+// soon as it is held, so the balance sits below the next price whenever the sole shelf fills and
+// the floor stops earning. Whatever level that leaves, the autoplay player taking over afterwards
+// must still unlock Print Area A and get the line running again.
+struct CarelessStart {
+    const char* name;
+    int carelessSeconds;
+    bool salary;
+    bool time;
+};
+
+class CarelessStartTest : public FloorFixture,
+                          public ::testing::WithParamInterface<CarelessStart> {};
+
+TEST_P(CarelessStartTest, StillUnlocksPrintAreaAAndRunsTheLine) {
+    const CarelessStart start = GetParam();
     StandaloneFloor& run = Start("floor-fresh.json");
     run.SetRubberFeed(true);
     BaseAreaModel& soleA = Area(run.model(), 1);
-    // The careless start: every coin into the first machine's levels.
-    while (soleA.PurchaseSalaryLV(PurchaseStep::Buy).done ||
-           soleA.PurchaseTimeLV(PurchaseStep::Buy).done) {
+    auto spendAll = [&] {
+        bool bought = true;
+        while (bought) {
+            bought = (start.salary && soleA.PurchaseSalaryLV(PurchaseStep::Buy).done);
+            bought = (start.time && soleA.PurchaseTimeLV(PurchaseStep::Buy).done) || bought;
+        }
+    };
+    spendAll();
+    ASSERT_GT(soleA.Info.SalaryLV + soleA.Info.TimeLV, 0) << "the start bought nothing";
+    for (int s = 0; s < start.carelessSeconds; ++s) {
+        run.Run(1.0);
+        spendAll();
     }
-    ASSERT_LT(run.model().Coin(), 150.0);
     AutoplayPolicy policy;
-    const std::string log = Play(run, 10 * 60, policy);
+    const std::string log = Play(run, 8 * 60, policy);
     EXPECT_TRUE(Area(run.model(), kPrintAreaA).IsUnlock()) << log;
+    // The line runs on: the print area has taken soles and paid for them since.
+    const nlohmann::json floorNow = FloorReport::ToJson(run.world());
+    EXPECT_GT(floorNow["areas"]["3"]["cycles"].get<long>(), 0) << floorNow.dump() << "\n" << log;
+    EXPECT_TRUE(errors.empty()) << errors.front();
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    FirstMachineLevels, CarelessStartTest,
+    ::testing::Values(CarelessStart{"SalaryLevelsOnce", 0, true, false},
+                      CarelessStart{"TimeLevelsOnce", 0, false, true},
+                      CarelessStart{"BothForThreeMinutes", 180, true, true},
+                      CarelessStart{"SalaryForThreeMinutes", 180, true, false}),
+    [](const ::testing::TestParamInfo<CarelessStart>& param) { return param.param.name; });
 
 }  // namespace

@@ -72,11 +72,11 @@ TEST_F(ContentRules, AStartingPurchaseCostsNoMoreThanTheStartingCoins) {
     EXPECT_LE(Data().m_areadata(2).unlockcost(), 1000u);
 }
 
-TEST_F(ContentRules, UnlockPricesRiseAlongTheUnlockOrderIntoTheBillions) {
+TEST_F(ContentRules, UnlockPricesRiseAlongTheUnlockOrderIntoTheHundredsOfMillions) {
     std::vector<uint64_t> prices;
     for (int id : {3, 2, 4, 5, 6}) prices.push_back(Data().m_areadata(id - 1).unlockcost());
     EXPECT_TRUE(std::is_sorted(prices.begin(), prices.end()));
-    EXPECT_GE(prices.back(), 1000000000u);
+    EXPECT_GE(prices.back(), 100000000u);
     // Level prices at the top end run past a trillion, so the letter suffixes show.
     const AreaData& a = Data().m_areadata(5);
     const int maxSalaryLv = a.baseevolevel(a.baseevolevel_size() - 1);

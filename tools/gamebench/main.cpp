@@ -1,0 +1,142 @@
+// gamebench: the micro-benchmarks of ./bench, on Google Benchmark.
+//
+//   gamebench [--benchmark_format=json] [--benchmark_min_time=0.5] ...
+//
+// FullFloorFrame: one 1/60 s frame of the fully unlocked world-2 floor (the committed full-floor
+// fixture, rubber fed to the sole machines, warehouses emptied every game minute as orders
+// would), after a minute of warm-up. Counters: game seconds simulated per wall second and heap
+// allocations per frame.
+// Autosave: one autosave as the game makes it, the player record and a changed world-2 record
+// through the save manager into a scratch data folder.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <new>
+#include <sstream>
+#include <string>
+
+#include "Framework/Save/SaveManager.h"
+#include "engine/core/Log.h"
+#include "engine/io/Paths.h"
+#include "game/data/DicStatic.h"
+#include "game/economy/WorldInfo.h"
+#include "game/economy/WorldModel2.h"
+#include "game/floor/BaseWorld.h"
+#include "game/floor/StandaloneFloor.h"
+#include "game/floor/Warehouse.h"
+#include "game/state/PlayerInfo.h"
+#include "game/state/SaveSetup.h"
+#include "game/util/RandomUtils.h"
+
+namespace {
+std::atomic<long> g_allocations{0};
+}  // namespace
+
+// Under AddressSanitizer the sanitizer owns operator new: libraries' allocations would reach our
+// delete, so the count is left out there (reported as -1).
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kCountsAllocations = false;
+#else
+constexpr bool kCountsAllocations = true;
+void* operator new(std::size_t size) {
+    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t size) {
+    return operator new(size);
+}
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p, std::size_t) noexcept {
+    std::free(p);
+}
+#endif
+
+namespace {
+
+const long kFramesPerMinute = std::lround(60.0 / StandaloneFloor::kFrame);
+
+void EmptyWarehouses(BaseWorld& world) {
+    for (Warehouse* w : world.warehouses) w->RemoveAll();
+}
+
+void FullFloorFrame(benchmark::State& state) {
+    long errors = 0;
+    engine::Log::SetCapture([&errors](bool error, const std::string&) { errors += error; });
+    RandomUtils::Seed(1);
+    StandaloneFloor floor(
+        StandaloneFloor::ReadRecord(std::string(SOLEMILL_FIXTURE_DIR) + "/floor-full.json"));
+    floor.SetRubberFeed(true);
+    for (long i = 0; i < kFramesPerMinute; ++i) floor.Step();
+    EmptyWarehouses(floor.world());
+    long frame = 0;
+    long allocations = 0;
+    for (auto _ : state) {
+        if (++frame % kFramesPerMinute == 0) {
+            state.PauseTiming();
+            EmptyWarehouses(floor.world());
+            state.ResumeTiming();
+        }
+        const long before = g_allocations.load(std::memory_order_relaxed);
+        floor.Step();
+        allocations += g_allocations.load(std::memory_order_relaxed) - before;
+    }
+    state.counters["game_s_per_wall_s"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * StandaloneFloor::kFrame,
+                           benchmark::Counter::kIsRate);
+    state.counters["allocs_per_frame"] =
+        kCountsAllocations ? benchmark::Counter(static_cast<double>(allocations),
+                                                benchmark::Counter::kAvgIterations)
+                           : benchmark::Counter(-1);
+    engine::Log::SetCapture({});
+    if (errors) state.SkipWithError("the floor logged error lines");
+}
+BENCHMARK(FullFloorFrame)->Unit(benchmark::kMicrosecond);
+
+void Autosave(benchmark::State& state) {
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("gamebench-" + std::to_string(::getpid()));
+    engine::Paths::SetPersistentDataDir(dir);
+    SaveSetup::Install();
+    const auto dataFile = engine::Paths::AssetsDir() / "Protos" / "DataSources.bytes";
+    std::ifstream in(dataFile, std::ios::binary);
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    auto tables = std::make_shared<DataSources>();
+    if (!in || !tables->ParseFromString(bytes.str())) {
+        state.SkipWithError(("cannot read the static data file " + dataFile.string()).c_str());
+        return;
+    }
+    DicStatic::Init(tables);
+    PlayerInfo player;
+    player.InitDefault();
+    auto worldInfo = std::make_shared<WorldInfo2>();
+    worldInfo->InitDefault();
+    WorldModel2 model(worldInfo, 2);
+    for (auto _ : state) {
+        worldInfo->Coin += 1;  // the world changed, as it does between two autosaves
+        Kestrel::SaveManager::Save(player);
+        Kestrel::SaveManager::Save(*worldInfo);
+    }
+    std::error_code ignored;
+    std::filesystem::remove_all(dir, ignored);
+}
+BENCHMARK(Autosave)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
