@@ -38,7 +38,10 @@ SceneObject* SpawnPool::Spawn(const std::string& name, SceneObject* parent) {
         copy = entry.idle.front().get();
         entry.idle.erase(entry.idle.begin());
     } else {
+        // A new copy is enabled below, once it counts as spawned, like a reused one: a behaviour
+        // that starts its countdown in OnEnable only when spawned must see it so.
         copy = MakeCopy(name);
+        copy->SetActive(false);
     }
     copy->SetParent(parent, false);
     Transform& t = copy->transform();

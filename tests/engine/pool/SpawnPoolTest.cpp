@@ -20,8 +20,16 @@ namespace {
 
 struct Notice : Component, IPoolNotice {
     int spawns = 0, unspawns = 0;
+    int enabledAsSpawned = 0;  // OnEnable calls that found the object in its pool's spawned list
     void OnPoolSpawn() override { ++spawns; }
     void OnPoolUnSpawn() override { ++unspawns; }
+
+    static inline SpawnPool* pool = nullptr;
+
+protected:
+    void OnEnable() override {
+        if (pool && pool->IsSpawned(&sceneObject())) ++enabledAsSpawned;
+    }
 };
 
 class SpawnPoolTest : public ::testing::Test {
@@ -37,12 +45,14 @@ protected:
         std::ofstream(dir / "Templates" / "Sole.json")
             << R"({"name": "SoleModel", "components": [{"type": "Notice"}]})";
         pool = SceneObject::Create("Pool")->AddComponent<SpawnPool>();
+        Notice::pool = pool;
         pool->AddTemplate("Sole", 1);
         Log::SetCapture([this](bool error, const std::string& line) {
             if (error) errors.push_back(line);
         });
     }
     void TearDown() override {
+        Notice::pool = nullptr;
         Log::SetCapture({});
         World::Reset();
         ContentLoader::ClearCache();
@@ -84,6 +94,10 @@ TEST_F(SpawnPoolTest, GrowsWhenNoCopyIsIdle) {
     SceneObject* b = pool->Spawn("Sole");
     EXPECT_NE(a, b);
     EXPECT_EQ(pool->CountSpawned("Sole"), 2);
+    // The grown copy, like the preloaded one, is enabled once it counts as spawned (effects that
+    // return themselves start their countdown there; a grown copy used to never return).
+    EXPECT_EQ(a->GetComponent<Notice>()->enabledAsSpawned, 1);
+    EXPECT_EQ(b->GetComponent<Notice>()->enabledAsSpawned, 1);
 }
 
 TEST_F(SpawnPoolTest, RefusesForeignAndTwiceReturnedObjectsAndUnknownNames) {
