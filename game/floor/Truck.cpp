@@ -93,6 +93,9 @@ void Truck::Update() {
 
 void Truck::TryToGetRubber() {
     if (!TargetTra || !store_) return;
+    // A rubber in the grabber's hand goes first (killing its move would leave it hanging there);
+    // its arrival asks again.
+    if (grabbed_) return;
     engine::Transform& grabber = TargetTra->transform();
     if (IsFull || store_->IsNull) {
         ReturnGrabber();
@@ -132,6 +135,11 @@ void Truck::ReturnGrabber() {
 
 engine::Routine Truck::Unload() {
     while (true) {
+        // A long frame can bring the next step before the last rubber reached the belt.
+        if (grabbed_) {
+            co_await engine::NextFrame{};
+            continue;
+        }
         if (IsNull) {
             ReturnGrabber();
             Drive(kDriveSpeed);

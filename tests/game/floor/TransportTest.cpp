@@ -103,6 +103,22 @@ TEST_F(TransportTest, TheTruckLoadsTheStoresThreeRubbersLeavesAndFeedsThemToTheB
     EXPECT_EQ(truck->follower->speed, Truck::kDriveSpeed);
 }
 
+// Long frames (a slow device at speed 3, or --speed) must not drop a rubber from the grabber:
+// every one the store held ends on the belt and none is left hanging under "TargetPos".
+TEST_F(TransportTest, EveryRubberReachesTheBeltWhateverTheFrameLength) {
+    for (const float step : {1.0f / 60, 1.0f / 12, 1.0f / 6}) {
+        SCOPED_TRACE(step);
+        TearDown();
+        SetUp();
+        Build(3);
+        for (int i = 0; i < int(30 / step) && belt->GetAllResourcesNum() < 3; ++i) {
+            engine::Engine::Tick(step);
+        }
+        EXPECT_EQ(belt->GetAllResourcesNum(), 3);
+        EXPECT_EQ(truck->sceneObject().Find("TargetPos")->childCount(), 0u);
+    }
+}
+
 TEST_F(TransportTest, AFullBeltHoldsTheTruckAtItsStopWithTheGrabberAtRest) {
     Build(2);
     for (int i = 0; i < RotaryBelt::kCapacity; ++i) {
