@@ -36,8 +36,7 @@ const TemplateChild& DataTemplate() {
 // The events after which a purchase of an area may have become possible or impossible. A level
 // is paid before it is raised, so the balance alone is not enough; an unlock takes no coins.
 constexpr Events kBadgeEvents[] = {Events::OnMoneyChange, Events::OnAreaTimeUp,
-                                   Events::OnAreaSalaryUp, Events::OnRankAdd,
-                                   Events::OnAreaUnlock};
+                                   Events::OnAreaSalaryUp, Events::OnRankAdd, Events::OnAreaUnlock};
 
 }  // namespace
 
@@ -206,11 +205,10 @@ void MachinePanel::OnAreaUnlock(const EvtArgs&) {
 void MachinePanel::RefreshBadges(const EvtArgs&) {
     for (std::size_t index = 0; index < badges_.size(); ++index) {
         BaseAreaModel& area = *AreaModels[index];
-        const bool lit = area.IsUnlock()
-                             ? area.PurchaseSalaryLV(PurchaseStep::Ask).allowed ||
-                                   area.PurchaseTimeLV(PurchaseStep::Ask).allowed
-                             : area.World().GetGroupAreaState(area.ID) &&
-                                   area.PurchaseUnlock(PurchaseStep::Ask).allowed;
+        const bool lit = area.IsUnlock() ? area.PurchaseSalaryLV(PurchaseStep::Ask).allowed ||
+                                               area.PurchaseTimeLV(PurchaseStep::Ask).allowed
+                                         : area.World().GetGroupAreaState(area.ID) &&
+                                               area.PurchaseUnlock(PurchaseStep::Ask).allowed;
         RedPointHandler::ShowState(badges_[index]->path, lit);
     }
 }

@@ -33,8 +33,8 @@ const TemplateChild& AreaRowTemplate() {
 }
 
 // The events after which a purchase of the panel may have become possible or impossible.
-constexpr Events kBadgeEvents[] = {Events::OnMoneyChange, Events::OnWorkerLVUp,
-                                   Events::OnWorkerAdd, Events::OnProductionAreaUnlock};
+constexpr Events kBadgeEvents[] = {Events::OnMoneyChange, Events::OnWorkerLVUp, Events::OnWorkerAdd,
+                                   Events::OnProductionAreaUnlock};
 
 // A copy of the hidden row `model` under `parent`, shown `index` rows below the model, with
 // its row behaviour T. The copy is named after the model and what it shows ("AreaItem2" for

@@ -343,11 +343,11 @@ TEST_F(WorkerPanelTest, EachTabShowsItsBadgeWhileItsPageHasAPurchaseTheBalanceAl
         bool workersLit;
         bool plotsLit;
     };
-    for (const Case& c : {Case{"no coins", false, 0, false, false},
-                          Case{"a level", false, 199, true, false},
-                          Case{"workers at their caps", true, 1e9, false, true},
-                          Case{"everything", false, 5e6, true, true},
-                          Case{"just short of the plot", true, 4999999.9, false, false}}) {
+    for (const Case& c :
+         {Case{"no coins", false, 0, false, false}, Case{"a level", false, 199, true, false},
+          Case{"workers at their caps", true, 1e9, false, true},
+          Case{"everything", false, 5e6, true, true},
+          Case{"just short of the plot", true, 4999999.9, false, false}}) {
         SCOPED_TRACE(c.name);
         if (c.workersCapped) CapWorkers();
         world().Info.Coin = 0;
