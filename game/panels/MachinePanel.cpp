@@ -17,6 +17,8 @@
 #include "game/floor/BaseWorld.h"
 #include "game/panels/DataItemCom.h"
 #include "game/panels/MachinePanelCom.h"
+#include "game/ui/RedPointCom.h"
+#include "game/ui/RedPointHandler.h"
 #include "game/ui/UISound.h"
 
 namespace {
@@ -30,6 +32,11 @@ const TemplateChild& DataTemplate() {
     static const TemplateChild t(MachinePanelCom::kTemplateFile, MachinePanelCom::kDataItemPath);
     return t;
 }
+
+// The events after which a purchase of an area may have become possible or impossible. A level
+// is paid before it is raised, so the balance alone is not enough; an unlock takes no coins.
+constexpr Events kBadgeEvents[] = {Events::OnMoneyChange, Events::OnAreaTimeUp,
+                                   Events::OnAreaSalaryUp, Events::OnRankAdd, Events::OnAreaUnlock};
 
 }  // namespace
 
@@ -67,6 +74,7 @@ void MachinePanel::InitData() {
     TitleItems.clear();
     tabs_.clear();
     items_.clear();
+    badges_.clear();
     m_panel->TitleItemTge->sceneObject().SetActive(false);
     m_panel->DataItemTra->sceneObject().SetActive(false);
 }
@@ -77,6 +85,8 @@ void MachinePanel::InitEvent() {
     m_panel->CloseBtn->onClick.AddListener(engine::Bind(this, &MachinePanel::CloseBtnCB));
     EvtDispatcher::AddListener(Events::OnAreaUnlock,
                                engine::Bind(this, &MachinePanel::OnAreaUnlock));
+    for (Events event : kBadgeEvents)
+        EvtDispatcher::AddListener(event, engine::Bind(this, &MachinePanel::RefreshBadges));
 }
 
 void MachinePanel::InitArea() {
@@ -84,6 +94,7 @@ void MachinePanel::InitArea() {
         CreatTitleItem(index);
         CreatDataItem(index);
     }
+    RefreshBadges({});
 }
 
 void MachinePanel::CreatTitleItem(int index) {
@@ -94,17 +105,25 @@ void MachinePanel::CreatTitleItem(int index) {
     copy->SetActive(true);
     auto* toggle = copy->GetComponent<engine::Toggle>();
     auto* rect = copy->GetComponent<engine::RectTransform>();
-    if (!toggle || !rect) {
-        throw std::runtime_error(std::string(MachinePanelCom::kTemplateFile) +
-                                 ": the tab template needs a Toggle and a RectTransform");
+    auto* badge = copy->GetComponent<RedPointCom>();
+    if (!toggle || !rect || !badge || !badge->redPointGo) {
+        throw std::runtime_error(
+            std::string(MachinePanelCom::kTemplateFile) +
+            ": the tab template needs a Toggle, a RectTransform and a RedPointCom with its dot");
     }
     toggle->SetGroup(m_panel->BtnListTggp);
     // Tabs stand in a row from the left, centred on their slots.
     rect->SetAnchoredPosition(
         {kTabSpacing * (static_cast<float>(index) + 0.5f), rect->anchoredPosition().y});
-    // One icon per machine type, in type order.
+    // One icon per machine type, in type order; the badge's dot is no icon.
     const std::size_t shown = static_cast<std::size_t>(AreaModels[index]->AreaType() - 1);
-    for (std::size_t i = 0; i < copy->childCount(); ++i) copy->GetChild(i)->SetActive(i == shown);
+    for (std::size_t i = 0; i < copy->childCount(); ++i) {
+        engine::SceneObject* child = copy->GetChild(i);
+        if (child != badge->redPointGo.get()) child->SetActive(i == shown);
+    }
+    badge->path = std::string(kBadgeRoot) + "/" + std::to_string(AreaModels[index]->ID);
+    badge->Regist();
+    badges_.push_back(badge);
     toggle->onValueChanged.AddListener(
         [this, index](bool on) { OnToggleValueChanged(index, on, false); });
     tabs_.push_back(toggle);
@@ -183,6 +202,17 @@ void MachinePanel::OnAreaUnlock(const EvtArgs&) {
     SetSelect(AreaModels[CurrentIndex]->ID);
 }
 
+void MachinePanel::RefreshBadges(const EvtArgs&) {
+    for (std::size_t index = 0; index < badges_.size(); ++index) {
+        BaseAreaModel& area = *AreaModels[index];
+        const bool lit = area.IsUnlock() ? area.PurchaseSalaryLV(PurchaseStep::Ask).allowed ||
+                                               area.PurchaseTimeLV(PurchaseStep::Ask).allowed
+                                         : area.World().GetGroupAreaState(area.ID) &&
+                                               area.PurchaseUnlock(PurchaseStep::Ask).allowed;
+        RedPointHandler::ShowState(badges_[index]->path, lit);
+    }
+}
+
 DataItemCom* MachinePanel::DataItem(int index) const {
     return index >= 0 && index < static_cast<int>(items_.size()) ? items_[index] : nullptr;
 }
@@ -203,6 +233,10 @@ void MachinePanel::RemoveEvents() {
         m_panel->CloseBtn->onClick.RemoveListener(engine::Bind(this, &MachinePanel::CloseBtnCB));
     EvtDispatcher::RemoveListener(Events::OnAreaUnlock,
                                   engine::Bind(this, &MachinePanel::OnAreaUnlock));
+    for (Events event : kBadgeEvents)
+        EvtDispatcher::RemoveListener(event, engine::Bind(this, &MachinePanel::RefreshBadges));
+    // The badges' parent does not stay lit for tabs that are gone.
+    for (RedPointCom* badge : badges_) RedPointHandler::ShowState(badge->path, false);
     for (engine::Toggle* tab : tabs_) tab->onValueChanged.RemoveAllListeners();
     for (engine::RectTransform* rect : TitleItems)
         engine::Tweens::Kill(static_cast<const void*>(rect));

@@ -18,6 +18,7 @@ class Toggle;
 class BaseAreaModel;
 class DataItemCom;
 class MachinePanelCom;
+class RedPointCom;
 class WorldModel;
 
 class MachinePanel : public Kestrel::UIObject {
@@ -28,6 +29,8 @@ public:
     static constexpr float kTabSeconds = 0.5f;
     // Horizontal distance between the centres of two neighbouring tabs.
     static constexpr float kTabSpacing = 120.0f;
+    // The parent of the tabs' badges; a tab's badge is "Machine/<area id>".
+    static constexpr const char* kBadgeRoot = "Machine";
 
     // What a tap on machine area `areaId` does: nothing while its group is not open for it (the
     // area before it is locked) or the world has no group for it; otherwise the open panel is
@@ -47,6 +50,10 @@ public:
     // The tab can be pressed exactly when `state` and the area's group is open.
     void SetTitleItemState(int index, bool state);
     void OnAreaUnlock(const EvtArgs& args);
+    // Each tab's badge is lit while its area has a purchase the balance allows: a salary or speed
+    // level, or the unlock once the area before it is unlocked. Follows the balance, the
+    // levels and the unlocks.
+    void RefreshBadges(const EvtArgs& args);
 
     DataItemCom* DataItem(int index) const;
     engine::Toggle* Tab(int index) const;
@@ -68,5 +75,6 @@ private:
 
     std::vector<engine::Toggle*> tabs_;
     std::vector<DataItemCom*> items_;
+    std::vector<RedPointCom*> badges_;
     bool listening_ = false;
 };

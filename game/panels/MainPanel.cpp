@@ -29,6 +29,8 @@
 #include "game/services/GameServices.h"
 #include "game/state/DataStatic.h"
 #include "game/tasks/TaskModel.h"
+#include "game/ui/RedPointCom.h"
+#include "game/ui/RedPointHandler.h"
 #include "game/ui/UISound.h"
 #include "game/ui/UITip.h"
 
@@ -68,6 +70,7 @@ void MainPanel::InitData() {
         m_panel->MapCoinTxt->SetText(worldModel->MapCoinStr());
     }
     m_panel->MoneyObj->SetActive(false);
+    m_panel->OrderBadge->Regist();
     if (m_panel->AdBtn) m_panel->AdBtn->sceneObject().SetActive(GameServices::HasAdAdapter());
     // The cooldown is not saved: a desk that was cooling when the game stopped wakes 10 s after
     // the HUD comes up. A HUD opened again while the timer runs leaves that timer alone.
@@ -127,6 +130,8 @@ void MainPanel::CloseBtnCB() {
 void MainPanel::Close() {
     // While the widgets still exist.
     RemoveEvents();
+    // The badge's parents do not stay lit for a button that is gone.
+    if (m_panel && m_go) RedPointHandler::ShowState(m_panel->OrderBadge->path, false);
     if (speedUp_) SpeedUp(false);
     Kestrel::UIObject::Close();
     // The bursts stop with the HUD's objects; their coins are not lost.
@@ -295,18 +300,14 @@ void MainPanel::RefreshOrderTime(const std::string& time) {
 
 void MainPanel::RefreshOrderState(const EvtArgs&) {
     if (!m_panel) return;
-    SetShown(m_panel->OrderTimeTxt, false);
-    SetShown(m_panel->OrderTipImg, false);
-    if (DataStatic::worldModels.empty()) return;
-    OrderModel* orders = DataStatic::CurrentWorld().orderModel.get();
-    if (!orders) return;
-    if (orders->IsSleep()) {
-        SetShown(m_panel->OrderTimeTxt, true);
-        return;
-    }
-    const auto& item = orders->GetOrderItem();
-    if (!item.has_value()) return;
-    if (item->OrderState == OrderState::Completion) SetShown(m_panel->OrderTipImg, true);
+    OrderModel* orders =
+        DataStatic::worldModels.empty() ? nullptr : DataStatic::CurrentWorld().orderModel.get();
+    const bool asleep = orders && orders->IsSleep();
+    SetShown(m_panel->OrderTimeTxt, asleep);
+    // The order button's badge (its OrderTip dot): a finished order waits to be claimed.
+    const bool claimable = orders && !asleep && orders->GetOrderItem().has_value() &&
+                           orders->GetOrderItem()->OrderState == OrderState::Completion;
+    RedPointHandler::ShowState(m_panel->OrderBadge->path, claimable);
 }
 
 // --- tasks -------------------------------------------------------------------------------

@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "game/panels/ADButton.h"
 #include "game/panels/SpeedUpButton.h"
+#include "game/ui/RedPointCom.h"
 
 namespace {
 
@@ -49,6 +50,7 @@ void MainPanelCom::Awake() {
     TaskClickBtn = FindWidget<engine::Button>(r, task + "TaskClick");
     TaskRewardBtn = FindWidget<engine::Button>(r, task + "TaskReward");
     OrderTipImg = FindWidget<engine::Image>(r, "BottomRoot/Right/Order/OrderTip");
+    OrderBadge = FindWidget<RedPointCom>(r, "BottomRoot/Right/Order");
     TaskIconsTra = FindWidget<engine::RectTransform>(r, task + "TaskClick/TaskIcons");
     TaskInfoTxt = FindWidget<engine::Text>(r, task + "TaskClick/TaskInfo");
     TaskProgressSld = FindWidget<engine::Slider>(r, task + "TaskClick/TaskProgress");

@@ -20,6 +20,7 @@ class Text;
 
 class SpeedUpButton;
 class ADButton;
+class RedPointCom;
 
 class MainPanelCom : public engine::Component {
 public:
@@ -44,6 +45,7 @@ public:
     engine::Button* TaskClickBtn = nullptr;          // "MiddleRoot/Left/Task/TaskClick"
     engine::Button* TaskRewardBtn = nullptr;         // "MiddleRoot/Left/Task/TaskReward"
     engine::Image* OrderTipImg = nullptr;            // "BottomRoot/Right/Order/OrderTip"
+    RedPointCom* OrderBadge = nullptr;               // "BottomRoot/Right/Order", OrderTip its dot
     engine::RectTransform* TaskIconsTra = nullptr;   // ".../TaskClick/TaskIcons"
     engine::Text* TaskInfoTxt = nullptr;             // ".../TaskClick/TaskInfo"
     engine::Slider* TaskProgressSld = nullptr;       // ".../TaskClick/TaskProgress"

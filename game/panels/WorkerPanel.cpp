@@ -3,16 +3,21 @@
 #include <stdexcept>
 
 #include "Framework/Core/Mgr.h"
+#include "Framework/Events/EvtDispatcher.h"
 #include "Framework/UI/UIManager.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Toggle.h"
+#include "game/economy/ProductionAreaModel.h"
+#include "game/economy/WorkerModel.h"
 #include "game/economy/WorldModel.h"
 #include "game/panels/AreaItemCom.h"
 #include "game/panels/WorkerDataItemCom.h"
 #include "game/panels/WorkerPanelCom.h"
+#include "game/ui/RedPointCom.h"
+#include "game/ui/RedPointHandler.h"
 #include "game/ui/TemplateChild.h"
 
 namespace {
@@ -26,6 +31,10 @@ const TemplateChild& AreaRowTemplate() {
     static const TemplateChild t(WorkerPanelCom::kTemplateFile, WorkerPanelCom::kAreaItemPath);
     return t;
 }
+
+// The events after which a purchase of the panel may have become possible or impossible.
+constexpr Events kBadgeEvents[] = {Events::OnMoneyChange, Events::OnWorkerLVUp, Events::OnWorkerAdd,
+                                   Events::OnProductionAreaUnlock};
 
 // A copy of the hidden row `model` under `parent`, shown `index` rows below the model, with
 // its row behaviour T. The copy is named after the model and what it shows ("AreaItem2" for
@@ -75,6 +84,9 @@ void WorkerPanel::Init(WorldModel* model) {
     InitEvent();
     InitWorker();
     InitArea();
+    m_panel->WorkerBadge->Regist();
+    m_panel->AreaBadge->Regist();
+    RefreshBadges({});
 }
 
 void WorkerPanel::InitEvent() {
@@ -85,6 +97,22 @@ void WorkerPanel::InitEvent() {
         engine::Bind(this, &WorkerPanel::WorkerTabChanged));
     m_panel->AreaTitleTog->onValueChanged.AddListener(
         engine::Bind(this, &WorkerPanel::AreaTabChanged));
+    for (Events event : kBadgeEvents)
+        EvtDispatcher::AddListener(event, engine::Bind(this, &WorkerPanel::RefreshBadges));
+}
+
+void WorkerPanel::RefreshBadges(const EvtArgs&) {
+    if (!m_panel || !worldModel) return;
+    bool workers = false;
+    for (WorkerModel* group : {worldModel->SpiralWorker.get(), worldModel->RepairWorker.get()}) {
+        workers = workers || (group && (group->PurchaseSalaryLV(PurchaseStep::Ask).allowed ||
+                                        group->PurchaseNumberLV(PurchaseStep::Ask).allowed));
+    }
+    bool plots = false;
+    for (const auto& plot : worldModel->productionAreasModels)
+        plots = plots || plot->PurchaseUnlock(PurchaseStep::Ask).allowed;
+    RedPointHandler::ShowState(m_panel->WorkerBadge->path, workers);
+    RedPointHandler::ShowState(m_panel->AreaBadge->path, plots);
 }
 
 void WorkerPanel::InitWorker() {
@@ -160,10 +188,19 @@ void WorkerPanel::CloseBtnCB() {
 
 void WorkerPanel::Close() {
     Kestrel::UIObject::Close();
+    RemoveEvents();
+}
+
+void WorkerPanel::RemoveEvents() {
     if (!listening_ || !m_panel) return;
     listening_ = false;
     // The panel's object is destroyed at the end of the frame; its widgets are still there.
     m_panel->CloseBtn->onClick.RemoveListener(engine::Bind(this, &WorkerPanel::CloseBtnCB));
     m_panel->WorkerTitleTog->onValueChanged.RemoveAllListeners();
     m_panel->AreaTitleTog->onValueChanged.RemoveAllListeners();
+    for (Events event : kBadgeEvents)
+        EvtDispatcher::RemoveListener(event, engine::Bind(this, &WorkerPanel::RefreshBadges));
+    // The badges' parents do not stay lit for tabs that are gone.
+    RedPointHandler::ShowState(m_panel->WorkerBadge->path, false);
+    RedPointHandler::ShowState(m_panel->AreaBadge->path, false);
 }

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "Framework/Events/EvtArg.h"
 #include "Framework/UI/UIObject.h"
 
 namespace engine {
@@ -43,6 +44,9 @@ public:
     // Tab `index` (0 workers, 1 plots) turned on or off: its scale (at once when `isInit`, else
     // over kTabSeconds), its selected look, and its caption and page.
     void OnToggleValueChanged(engine::Toggle& tab, int index, bool on, bool isInit);
+    // Each tab's badge is lit while its page has a purchase the balance allows: a worker level or
+    // hire, or a plot unlock. Follows the balance, levels, hires and unlocks.
+    void RefreshBadges(const EvtArgs& args);
 
     WorkerPanelCom* m_panel = nullptr;
     WorldModel* worldModel = nullptr;
@@ -56,5 +60,6 @@ private:
     void InitArea();
     void WorkerTabChanged(bool on);
     void AreaTabChanged(bool on);
+    void RemoveEvents();
     bool listening_ = false;
 };

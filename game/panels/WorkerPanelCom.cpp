@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
+#include "game/ui/RedPointCom.h"
 
 void WorkerPanelCom::Awake() {
     using engine::Image;
@@ -37,6 +38,8 @@ void WorkerPanelCom::Awake() {
     AreaTitle_SelectImg =
         FindWidget<Image>(root, "Root/TopRoot/BtnList/AreaTitle/AreaTitle_Select");
     AreaItemTra = FindWidget<RectTransform>(root, kAreaItemPath);
+    WorkerBadge = FindWidget<RedPointCom>(root, "Root/TopRoot/BtnList/WorkerTitle");
+    AreaBadge = FindWidget<RedPointCom>(root, "Root/TopRoot/BtnList/AreaTitle");
 }
 
 void WorkerPanelCom::RegisterContentType() {

@@ -14,6 +14,8 @@ class Toggle;
 class ToggleGroup;
 }  // namespace engine
 
+class RedPointCom;
+
 class WorkerPanelCom : public engine::Component {
 public:
     // The template file and its two hidden rows, which the panel copies once per row.
@@ -41,6 +43,9 @@ public:
     engine::Image* WorkerTitle_SelectImg = nullptr;      // ".../WorkerTitle/WorkerTitle_Select"
     engine::Image* AreaTitle_SelectImg = nullptr;        // ".../AreaTitle/AreaTitle_Select"
     engine::RectTransform* AreaItemTra = nullptr;        // ".../AreaRoot/AreaItem"
+    // The tabs' badges: something on the page can be bought.
+    RedPointCom* WorkerBadge = nullptr;  // on "Root/TopRoot/BtnList/WorkerTitle"
+    RedPointCom* AreaBadge = nullptr;    // on "Root/TopRoot/BtnList/AreaTitle"
 
     static void RegisterContentType();
 

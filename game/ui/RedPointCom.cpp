@@ -26,7 +26,10 @@ void RedPointCom::SetRed(eRedPointType type) {
 }
 
 void RedPointCom::OnDestroy() {
-    if (registered_) RedPointHandler::UnRegister(path);
+    // A panel opened again before the old one is gone has attached its own widget to the path;
+    // the node stays with that one.
+    if (!registered_ || !RedPointHandler::HasNode(path)) return;
+    if (RedPointHandler::GetNode(path)->reciever == this) RedPointHandler::UnRegister(path);
 }
 
 void RedPointCom::RegisterContentType() {
@@ -41,10 +44,12 @@ void RedPointCom::ReadFields(RedPointCom& com, const nlohmann::json& f,
     for (const auto& [key, target] :
          {std::pair{"redPointGo", &com.redPointGo}, std::pair{"newPointGo", &com.newPointGo}}) {
         if (!f.contains(key)) continue;
-        engine::SceneObject* marker = ctx.Resolve(f.at(key).get<std::string>());
+        const std::string at = f.at(key).get<std::string>();
+        // Below the widget first, so that a widget in a copied row or tab finds its own marker.
+        engine::SceneObject* marker = com.sceneObject().Find(at);
+        if (!marker) marker = ctx.Resolve(at);
         if (!marker) {
-            throw std::runtime_error(ctx.source() + ": " + key + " \"" +
-                                     f.at(key).get<std::string>() + "\" is no object");
+            throw std::runtime_error(ctx.source() + ": " + key + " \"" + at + "\" is no object");
         }
         *target = marker;
     }

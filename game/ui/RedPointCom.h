@@ -2,9 +2,11 @@
 //
 // To place one, add to a template object {"type": "RedPointCom", "path":
 // "Main/Upgrade/Area3", "redPointGo": "<object path of the red dot>", "newPointGo": "<object
-// path of the new marker>"}; either marker may be left out. The widget registers itself when it
+// path of the new marker>"}; either marker may be left out. Marker paths are looked up below the
+// widget's object first, then from the template's root. The widget registers itself when it
 // starts (set "registerOnStart": false to call Regist() yourself) and unregisters when
-// destroyed. Game code raises and clears badges with RedPointHandler::TriggerRed(path, type);
+// destroyed. Game code raises and clears saved badges with RedPointHandler::TriggerRed(path, type),
+// and badges that follow the game's state with RedPointHandler::ShowState(path, lit);
 // parents light up through the path ("Main/Upgrade" lights when "Main/Upgrade/Area3" does).
 #pragma once
 

@@ -45,7 +45,11 @@ bool RedPointHandler::HasNode(const std::string& path) {
 }
 
 void RedPointHandler::Regist(const std::string& path, IRedPointNodeReciever* reciever) {
-    if (RedPointNode* node = GetNode(path)) node->reciever = reciever;
+    if (RedPointNode* node = GetNode(path)) {
+        node->reciever = reciever;
+        // A node lit before its widget came (a parent of a lit leaf) shows at once.
+        node->SetType(node->type);
+    }
     RefreshRedPoints();
 }
 
@@ -56,6 +60,10 @@ void RedPointHandler::UnRegister(const std::string& path) {
 void RedPointHandler::TriggerRed(const std::string& path, eRedPointType type) {
     SaveRed(path, type);
     if (HasNode(path)) SetNodeRed(GetNode(path), type);
+}
+
+void RedPointHandler::ShowState(const std::string& path, bool lit) {
+    SetNodeRed(GetNode(path), lit ? eRedPointType::Red : eRedPointType::None);
 }
 
 void RedPointHandler::RefreshRedPoints() {

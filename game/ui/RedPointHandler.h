@@ -15,11 +15,16 @@
 
 class RedPointHandler {
 public:
-    // Attaches `reciever` to the node at `path` (creating it), then replays the saved badges.
+    // Attaches `reciever` to the node at `path` (creating it) and shows it the node's state,
+    // then replays the saved badges.
     static void Regist(const std::string& path, IRedPointNodeReciever* reciever);
     static void UnRegister(const std::string& path);
     // Saves the change, then shows it when a node exists at `path`.
     static void TriggerRed(const std::string& path, eRedPointType type);
+    // Lights (Red) or clears the badge at `path` for something a panel works out from the game's
+    // state, through the tree as TriggerRed does. Not saved: the panel works it out again
+    // whenever it opens, and the saved list would grow on every change of the balance.
+    static void ShowState(const std::string& path, bool lit);
     // Replays every saved entry in order; later entries for a path win.
     static void RefreshRedPoints();
     // The node at `path`, created when missing; null for an empty path.

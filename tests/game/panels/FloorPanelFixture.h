@@ -1,5 +1,6 @@
 // The world-2 floor with the real UI root, panel templates and English texts, driven by input
-// scripts as a player's finger would: taps on floor points and on widgets by path.
+// scripts as a player's finger would: taps on floor points and on widgets by path. Saved records
+// (the badges' list) go to a store of the test's own.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -20,13 +21,17 @@
 #include "engine/ui/ScriptedInput.h"
 #include "game/economy/WorldModel.h"
 #include "game/floor/StandaloneFloor.h"
+#include "game/ui/RedPointHandler.h"
 #include "game/util/RandomUtils.h"
+#include "tests/Framework/Save/SaveStoreFixture.h"
 
 namespace panel_test {
 
-class FloorPanelFixture : public ::testing::Test {
+class FloorPanelFixture : public SaveStoreFixture {
 protected:
     void SetUp() override {
+        SaveStoreFixture::SetUp();
+        RedPointHandler::Reset();
         RandomUtils::Seed(7);
         engine::Screen::Set(450, 800);
         // Texts in English, from the shipped tables.
@@ -43,6 +48,8 @@ protected:
         floor.reset();
         engine::EventSystem::Reset();
         engine::Application::Reset();
+        RedPointHandler::Reset();
+        SaveStoreFixture::TearDown();
     }
     // A floor from a world-2 record (merged over the new game's defaults) and a fresh UI root.
     void StartFloor(const nlohmann::json& record) {

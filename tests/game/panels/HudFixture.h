@@ -22,6 +22,7 @@
 #include "game/panels/MainPanel.h"
 #include "game/panels/MainPanelCom.h"
 #include "game/tasks/TaskModel.h"
+#include "game/ui/RedPointHandler.h"
 #include "tests/Framework/FrameworkFixture.h"
 #include "tests/game/economy/EconomyFixture.h"
 
@@ -36,6 +37,7 @@ protected:
     void SetUp() override {
         FrameworkFixture::ResetAll();
         EconomyFixture::SetUp();
+        RedPointHandler::Reset();
         engine::Screen::Set(450, 800);
         engine::RegisterEngineContentTypes();
         Kestrel::RegisterFrameworkComponents();
@@ -54,6 +56,7 @@ protected:
         engine::EventSystem::Reset();
         engine::Pointer::Reset();
         engine::Time::SetTimeScale(1);
+        RedPointHandler::Reset();
         EconomyFixture::TearDown();
         FrameworkFixture::ResetAll();
     }

@@ -20,6 +20,8 @@
 #include "game/panels/DataItemCom.h"
 #include "game/panels/MachinePanel.h"
 #include "game/ui/PurchaseButtonCom.h"
+#include "game/ui/RedPointCom.h"
+#include "game/ui/RedPointHandler.h"
 #include "game/ui/TemplateChild.h"
 #include "tests/game/panels/FloorPanelFixture.h"
 
@@ -55,6 +57,19 @@ protected:
         auto* tip = ui->Get<Kestrel::TipPanel>();
         return tip && tip->m_panel ? tip->m_panel->Info->text() : "";
     }
+    // Whether tab `index` shows its badge's dot, and its node is lit.
+    bool Badge(int index) {
+        auto* badge = Panel()->Tab(index)->GetComponent<RedPointCom>();
+        const bool dot = badge->redPointGo->activeSelf();
+        EXPECT_EQ(dot, RedPointHandler::IsNodeRed(badge->path)) << badge->path;
+        return dot;
+    }
+    static void CapSalary(BaseAreaModel& area) {
+        area.Info.SalaryLV = area.Data.baseevolevel(area.Data.baseevolevel_size() - 1);
+        area.GetSalaryIndex();
+    }
+    // Sets the balance to `coins` (OnMoneyChange).
+    void Balance(double coins) { model().SetCoin(coins - model().Coin()); }
     // The balance after a purchase of `cost`, given the balance and earnings before it.
     void ExpectPaid(double coinsBefore, double earnedBefore, double cost) {
         EXPECT_NEAR(model().Coin(), coinsBefore - cost + (Earned() - earnedBefore), 1e-6);
@@ -268,6 +283,87 @@ TEST_F(MachinePanelTest, TheCloseButtonClosesThePanel) {
     ASSERT_NE(Panel(), nullptr);
     Play("0.1 tap MachinePanel/Root/TopRoot/Close\n");
     EXPECT_EQ(Panel(), nullptr);
+}
+
+TEST_F(MachinePanelTest, ATabShowsItsBadgeWhileItsAreaHasAPurchaseTheBalanceAllows) {
+    // Group {1, 2}: area 1 unlocked, area 2 locked; group {3, 5}: both locked, 5 behind 3.
+    struct Case {
+        const char* name;
+        int tappedArea;
+        bool area1AtCaps;
+        // The balance as a function of the group's areas.
+        double (*coins)(BaseAreaModel& first, BaseAreaModel& second);
+        bool firstLit;
+        bool secondLit;
+    };
+    const Case cases[] = {
+        {"no coins", 1, false, [](BaseAreaModel&, BaseAreaModel&) { return 0.0; }, false, false},
+        {"one level but not the unlock", 1, false,
+         [](BaseAreaModel& first, BaseAreaModel&) {
+             return std::min(first.UpSalaryCoat(), first.UpTimeCoat());
+         },
+         true, false},
+        {"the unlock", 1, false,
+         [](BaseAreaModel& first, BaseAreaModel& second) {
+             return std::max({first.UpSalaryCoat(), first.UpTimeCoat(),
+                              static_cast<double>(second.Data.unlockcost())});
+         },
+         true, true},
+        {"levels at their caps", 1, true, [](BaseAreaModel&, BaseAreaModel&) { return 1e12; },
+         false, true},
+        {"an unlock behind a locked area", 3, false,
+         [](BaseAreaModel&, BaseAreaModel&) { return 1e12; }, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StartFloor(nlohmann::json::object());
+        if (c.area1AtCaps) {
+            CapSalary(Area(1));
+            while (!Area(1).IsTimeMax()) ++Area(1).Info.TimeLV;
+        }
+        Play(TapArea(c.tappedArea));
+        ASSERT_NE(Panel(), nullptr);
+        ASSERT_FALSE(Area(2).IsUnlock());
+        Balance(c.coins(*Panel()->AreaModels[0], *Panel()->AreaModels[1]));
+        EXPECT_EQ(Badge(0), c.firstLit);
+        EXPECT_EQ(Badge(1), c.secondLit);
+        EXPECT_EQ(RedPointHandler::IsNodeRed(MachinePanel::kBadgeRoot), c.firstLit || c.secondLit);
+    }
+}
+
+TEST_F(MachinePanelTest, BadgesFollowPurchasesAndLeaveNothingLitWhenThePanelCloses) {
+    BaseAreaModel& area = Area(1);
+    Play(TapArea(1));
+    // Two speed levels' worth at the current price, the salary capped: the coins are taken
+    // before the level is raised, and the dearer next level must put the badge out.
+    CapSalary(area);
+    const double price = area.UpTimeCoat();
+    Balance(2 * price);
+    ASSERT_TRUE(Badge(0));
+    ASSERT_TRUE(area.PurchaseTimeLV(PurchaseStep::Buy).done);
+    ASSERT_GT(area.UpTimeCoat(), model().Coin());
+    EXPECT_FALSE(Badge(0));
+    Balance(area.UpTimeCoat());
+    EXPECT_TRUE(Badge(0));
+
+    // A tap on another machine rebuilds the panel in the frame the old one goes, which is
+    // destroyed at its end: the new tabs keep their badges.
+    const engine::Ref<engine::SceneObject> old(Panel()->m_go.get());
+    ASSERT_NE(MachinePanel::OpenFor(model(), 2), nullptr);
+    floor->Step();
+    ASSERT_EQ(old.get(), nullptr);
+    Balance(0);
+    EXPECT_FALSE(Badge(0));
+    Balance(area.UpTimeCoat());
+    EXPECT_TRUE(Badge(0));
+    EXPECT_TRUE(RedPointHandler::IsNodeRed(MachinePanel::kBadgeRoot));
+
+    Play("0.1 tap MachinePanel/Root/TopRoot/Close\n");
+    ASSERT_EQ(Panel(), nullptr);
+    EXPECT_FALSE(RedPointHandler::IsNodeRed(MachinePanel::kBadgeRoot));
+    EXPECT_FALSE(RedPointHandler::HasNode("Machine/1")) << "the tab's widget is gone";
+    Balance(1e12);  // no listener of the closed panel is left to answer
+    EXPECT_FALSE(RedPointHandler::IsNodeRed(MachinePanel::kBadgeRoot));
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The main HUD on its template: the coin burst that credits the world in play once it lands,
 // task claims from the HUD and from the task list, the speed-up gauge, and the order and task
-// tips.
+// tips (the order button's badge among the badges' tree).
 #include <gtest/gtest.h>
 
 #include "Framework/Buff/BuffMgr.h"
@@ -17,6 +17,8 @@
 #include "game/panels/TaskPanel.h"
 #include "game/panels/TaskPanelCom.h"
 #include "game/ui/GreyButtonCom.h"
+#include "game/ui/RedPointCom.h"
+#include "game/ui/RedPointHandler.h"
 #include "tests/game/panels/HudFixture.h"
 
 namespace {
@@ -252,6 +254,9 @@ TEST_P(OrderStateTest, TheTimerShowsWhileTheDeskSleepsAndTheTipWhenTheOrderIsCom
     EvtDispatcher::Trigger(Events::OnOrderStateChange);
     EXPECT_EQ(Shown(hud->m_panel->OrderTimeTxt), c.timerShown);
     EXPECT_EQ(Shown(hud->m_panel->OrderTipImg), c.tipShown);
+    // The tip is the order button's badge, and lights the badge's parent.
+    EXPECT_EQ(hud->m_panel->OrderBadge->currentType == eRedPointType::Red, c.tipShown);
+    EXPECT_EQ(RedPointHandler::IsNodeRed("Main"), c.tipShown);
 }
 
 INSTANTIATE_TEST_SUITE_P(States, OrderStateTest,
@@ -260,6 +265,29 @@ INSTANTIATE_TEST_SUITE_P(States, OrderStateTest,
                                            OrderCase{"complete", false, true, true, false, true},
                                            OrderCase{"asleep", true, false, false, true, false}),
                          [](const auto& test) { return std::string(test.param.name); });
+
+TEST_F(MainPanelTest, TheOrderBadgeGoesWithTheClaimAndLeavesNothingLitWhenTheHudCloses) {
+    OrderModel& orders = *world().orderModel;
+    orders.SetOrder(OrderItem(ResourcesType::WhiteBox, 0, 3, 50, 0, ""));
+    orders.OrderFinish();
+    // An order completed before the HUD opens shows at once.
+    MainPanel* hud = OpenHud();
+    ASSERT_TRUE(Shown(hud->m_panel->OrderTipImg));
+    orders.OrderGetReward();
+    EXPECT_FALSE(Shown(hud->m_panel->OrderTipImg));
+    EXPECT_FALSE(RedPointHandler::IsNodeRed("Main"));
+
+    orders.SleepFinish();
+    orders.SetOrder(OrderItem(ResourcesType::WhiteBox, 0, 3, 50, 0, ""));
+    orders.OrderFinish();
+    ASSERT_TRUE(RedPointHandler::IsNodeRed("Main"));
+    ui.Close<MainPanel>(true, false);
+    Frames(1);
+    EXPECT_FALSE(RedPointHandler::IsNodeRed("Main"));
+    EXPECT_FALSE(RedPointHandler::HasNode("Main/Order")) << "the button's widget is gone";
+    EvtDispatcher::Trigger(Events::OnOrderStateChange);  // nothing of the HUD answers
+    EXPECT_FALSE(RedPointHandler::IsNodeRed("Main"));
+}
 
 TEST_F(MainPanelTest, ADeskAsleepAtStartWakesTenSecondsAfterTheHudOpens) {
     world().orderModel->SetIsSleep(true);

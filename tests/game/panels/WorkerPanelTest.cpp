@@ -1,6 +1,7 @@
 // The manager panel on its real template, opened through the panel manager and tapped through
 // the pointer stream: the fresh panel's page and tabs, the animated tab switch, every purchase
-// of its rows (bought, refused with the tip that says why), tree counts and a rebuilt panel.
+// of its rows (bought, refused with the tip that says why), the tabs' badges, tree counts and a
+// rebuilt panel.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -38,6 +39,8 @@
 #include "game/panels/WorkerPanel.h"
 #include "game/panels/WorkerPanelCom.h"
 #include "game/ui/PurchaseButtonCom.h"
+#include "game/ui/RedPointCom.h"
+#include "game/ui/RedPointHandler.h"
 #include "tests/game/economy/EconomyFixture.h"
 
 namespace {
@@ -55,6 +58,7 @@ class WorkerPanelTest : public economy_test::EconomyFixture {
 protected:
     void SetUp() override {
         EconomyFixture::SetUp();
+        RedPointHandler::Reset();
         engine::World::Reset();
         engine::Pointer::Reset();
         engine::EventSystem::Reset();
@@ -87,6 +91,7 @@ protected:
         engine::Pointer::Reset();
         engine::World::Reset();
         engine::Screen::Reset();
+        RedPointHandler::Reset();
         EconomyFixture::TearDown();
     }
 
@@ -115,6 +120,19 @@ protected:
         return tip ? tip->m_panel->Info->text() : std::string("(no tip)");
     }
     static bool Shown(const engine::Component* c) { return c->sceneObject().activeInHierarchy(); }
+    // Whether the tab's badge shows its dot, and its node is lit.
+    static bool Badge(const RedPointCom& badge) {
+        const bool dot = badge.redPointGo->activeSelf();
+        EXPECT_EQ(dot, RedPointHandler::IsNodeRed(badge.path)) << badge.path;
+        return dot;
+    }
+    // Both groups at their level and head-count caps.
+    void CapWorkers() {
+        for (WorkerInfo* group : {&world().Info.SpiralWorker, &world().Info.RepairWorker}) {
+            group->LV = 3;
+            group->Num = 4;
+        }
+    }
     // Whether a purchase button looks usable (its normal sprite, not the grey one).
     static bool Looks(const engine::Button& b) {
         return b.GetComponent<PurchaseButtonCom>()->looksAllowed();
@@ -314,6 +332,71 @@ TEST_F(WorkerPanelTest, ButtonsFollowTheBalanceAndTreeCountsFollowTheTrees) {
     AreaItemCom& row = *panel->areaItems.at(0);
     EXPECT_EQ(row.IntactNumTxt->text(), "28/30");
     EXPECT_EQ(row.GrowNumTxt->text(), "1");
+}
+
+TEST_F(WorkerPanelTest, EachTabShowsItsBadgeWhileItsPageHasAPurchaseTheBalanceAllows) {
+    // A level 199.5 (199 in hand is enough), a hire 800, the second plot 5,000,000 held.
+    struct Case {
+        const char* name;
+        bool workersCapped;
+        double coins;
+        bool workersLit;
+        bool plotsLit;
+    };
+    for (const Case& c :
+         {Case{"no coins", false, 0, false, false}, Case{"a level", false, 199, true, false},
+          Case{"workers at their caps", true, 1e9, false, true},
+          Case{"everything", false, 5e6, true, true},
+          Case{"just short of the plot", true, 4999999.9, false, false}}) {
+        SCOPED_TRACE(c.name);
+        if (c.workersCapped) CapWorkers();
+        world().Info.Coin = 0;
+        Open();
+        world().SetCoin(c.coins);
+        EXPECT_EQ(Badge(*view().WorkerBadge), c.workersLit);
+        EXPECT_EQ(Badge(*view().AreaBadge), c.plotsLit);
+        EXPECT_EQ(RedPointHandler::IsNodeRed("Manager"), c.workersLit || c.plotsLit);
+        world().Info.SpiralWorker.LV = world().Info.RepairWorker.LV = 0;
+        world().Info.SpiralWorker.Num = world().Info.RepairWorker.Num = 3;
+    }
+}
+
+TEST_F(WorkerPanelTest, BadgesFollowPurchasesAndLeaveNothingLitWhenThePanelCloses) {
+    // The third hire costs 600 and the fourth 800, the levels are capped: 700 are left after the
+    // hire, and as the coins go before the head count rises, the dearer next hire must put the
+    // badge out.
+    CapWorkers();
+    world().Info.SpiralWorker.Num = 2;
+    world().Info.Coin = 600 + 700;
+    Open();
+    ASSERT_TRUE(Badge(*view().WorkerBadge));
+    Tap(spiralRow().NumBtn->sceneObject());
+    ASSERT_EQ(world().Info.SpiralWorker.Num, 3);
+    ASSERT_EQ(world().Coin(), 700);
+    EXPECT_FALSE(Badge(*view().WorkerBadge));
+
+    // The plot unlock takes no coins: only the unlock itself can put its badge out.
+    world().SetCoin(5e6);
+    ASSERT_TRUE(Badge(*view().AreaBadge));
+    for (const auto& plot : world().productionAreasModels) plot->PurchaseUnlock(PurchaseStep::Buy);
+    EXPECT_FALSE(Badge(*view().AreaBadge));
+
+    // A tap on a plot rebuilds the panel in the frame the old one goes: the new tabs keep theirs.
+    world().SetCoin(800 - world().Coin());
+    Open();
+    ASSERT_TRUE(Badge(*view().WorkerBadge));
+    world().SetCoin(-1);
+    EXPECT_FALSE(Badge(*view().WorkerBadge));
+    world().SetCoin(1);
+    EXPECT_TRUE(Badge(*view().WorkerBadge));
+
+    Tap(view().CloseBtn->sceneObject());
+    ASSERT_EQ(ui.Get<WorkerPanel>(), nullptr);
+    Frame();
+    EXPECT_FALSE(RedPointHandler::IsNodeRed("Manager"));
+    EXPECT_FALSE(RedPointHandler::HasNode("Manager/Workers")) << "the tab's widget is gone";
+    world().SetCoin(1e9);  // no listener of the closed panel is left to answer
+    EXPECT_FALSE(RedPointHandler::IsNodeRed("Manager"));
 }
 
 TEST_F(WorkerPanelTest, AClosedPanelsRowsStopListening) {
