@@ -3,12 +3,19 @@
 #include <spdlog/sinks/stdout_sinks.h>
 #include <spdlog/spdlog.h>
 
+#include <atomic>
+
 namespace engine {
 namespace {
 
 std::function<void(bool, const std::string&)>& Capture() {
     static std::function<void(bool, const std::string&)> sink;
     return sink;
+}
+
+std::atomic<bool>& DebugOn() {
+    static std::atomic<bool> on{false};
+    return on;
 }
 
 spdlog::logger& Logger() {
@@ -31,6 +38,16 @@ void Log::Info(std::string_view message) {
 void Log::Error(std::string_view message) {
     Logger().error("{}", message);
     if (Capture()) Capture()(true, std::string(message));
+}
+
+void Log::Debug(std::string_view message) {
+    if (!DebugOn()) return;
+    Logger().log(spdlog::level::info, "[debug] {}", message);
+    if (Capture()) Capture()(false, std::string(message));
+}
+
+void Log::SetDebug(bool on) {
+    DebugOn() = on;
 }
 
 void Log::SetCapture(std::function<void(bool, const std::string&)> sink) {
