@@ -137,8 +137,10 @@ TEST_F(MgrTest, AnAllReadyCallbackThatThrowsFailsTheRunWithItsCause) {
 TEST_F(MgrTest, TheGameRegistryCreatesTwelveManagersInTableOrder) {
     Mgr::inst().Init({});
     std::vector<std::string> names;
-    for (const auto& m : Mgr::inst().managers())
-        names.push_back(Kestrel::RuntimeTypeName(typeid(*m)));
+    for (const auto& m : Mgr::inst().managers()) {
+        const IMgr& manager = *m;
+        names.push_back(Kestrel::RuntimeTypeName(typeid(manager)));
+    }
     EXPECT_EQ(names,
               (std::vector<std::string>{
                   "Kestrel.WebManager", "Kestrel.LoadManager", "Kestrel.AssetManager",
