@@ -42,12 +42,13 @@ void Log::Error(std::string_view message) {
 
 void Log::Debug(std::string_view message) {
     if (!DebugOn()) return;
-    Logger().log(spdlog::level::info, "[debug] {}", message);
+    Logger().debug("{}", message);
     if (Capture()) Capture()(false, std::string(message));
 }
 
 void Log::SetDebug(bool on) {
     DebugOn() = on;
+    Logger().set_level(on ? spdlog::level::debug : spdlog::level::info);
 }
 
 void Log::SetCapture(std::function<void(bool, const std::string&)> sink) {

@@ -66,7 +66,12 @@ void CheckGrowth(const AreaData& a,
     const int salaryCap = a.baseevolevel(a.baseevolevel_size() - 1);
     const int timeCap = a.viewevolevel(a.viewevolevel_size() - 1);
     float ratio = 0;
-    for (float r : a.salaryevoratio()) ratio = std::max(ratio, r);
+    for (float r : a.salaryevoratio()) {
+        if (!(r >= 0) || !std::isfinite(r)) {
+            fail("SalaryEvoRatio", "multipliers must be finite numbers of at least 0");
+        }
+        ratio = std::max(ratio, r);
+    }
     const double salary = BaseAreaModel::GetValue(
         a.salaryvartype(), salaryCap, static_cast<double>(a.basesalary()), a.salaryvarratio());
     if (!std::isfinite(salary * static_cast<double>(ratio))) {
