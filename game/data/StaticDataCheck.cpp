@@ -200,13 +200,14 @@ void CheckOrders(const LoadedTables& t) {
         }
         if (o.weight() < 0) throw t.ErrorAt("OrderData", i, "weight", "weight is negative");
         if (o.weight() > 0) ++positive;
-        // The draw picks a number below the sum in 32 bits; past that it never ends.
+        // The draw picks from 1 to the sum with a 32-bit exclusive bound (sum + 1); past that it
+        // never ends.
         weights += o.weight();
-        if (weights > std::numeric_limits<std::int32_t>::max()) {
+        constexpr std::int64_t kLargestSum = std::numeric_limits<std::int32_t>::max() - 1;
+        if (weights > kLargestSum) {
             throw t.ErrorAt("OrderData", i, "weight",
                             "the weights up to this row add up to " + std::to_string(weights) +
-                                ", past " +
-                                std::to_string(std::numeric_limits<std::int32_t>::max()));
+                                ", past " + std::to_string(kLargestSum));
         }
     }
     if (positive < 3) {
