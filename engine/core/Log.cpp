@@ -18,6 +18,11 @@ std::atomic<bool>& DebugOn() {
     return on;
 }
 
+std::atomic<bool>& StderrOn() {
+    static std::atomic<bool> on{true};
+    return on;
+}
+
 spdlog::logger& Logger() {
     static std::shared_ptr<spdlog::logger> logger = [] {
         auto l = std::make_shared<spdlog::logger>(
@@ -31,24 +36,28 @@ spdlog::logger& Logger() {
 }  // namespace
 
 void Log::Info(std::string_view message) {
-    Logger().info("{}", message);
+    if (StderrOn()) Logger().info("{}", message);
     if (Capture()) Capture()(false, std::string(message));
 }
 
 void Log::Error(std::string_view message) {
-    Logger().error("{}", message);
+    if (StderrOn()) Logger().error("{}", message);
     if (Capture()) Capture()(true, std::string(message));
 }
 
 void Log::Debug(std::string_view message) {
     if (!DebugOn()) return;
-    Logger().debug("{}", message);
+    if (StderrOn()) Logger().debug("{}", message);
     if (Capture()) Capture()(false, std::string(message));
 }
 
 void Log::SetDebug(bool on) {
     DebugOn() = on;
     Logger().set_level(on ? spdlog::level::debug : spdlog::level::info);
+}
+
+void Log::SetStderr(bool on) {
+    StderrOn() = on;
 }
 
 void Log::SetCapture(std::function<void(bool, const std::string&)> sink) {

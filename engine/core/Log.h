@@ -17,6 +17,9 @@ public:
     static void Debug(std::string_view message);
     static void SetDebug(bool on);
 
+    // Stops (false) or resumes writing lines to stderr; a fuzzer that feeds thousands of refused
+    // inputs a second turns it off. Captured lines are sent either way.
+    static void SetStderr(bool on);
     // Sends every line to `sink` as well (error = true for error lines); pass {} to stop.
     static void SetCapture(std::function<void(bool error, const std::string& line)> sink);
 };
