@@ -8,8 +8,9 @@
 #include "engine/io/Settings.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    // Refused lines are logged; writing thousands a second to stderr would be most of the work.
     static const bool quiet = [] {
-        engine::Log::SetCapture([](bool, const std::string&) {});
+        engine::Log::SetStderr(false);
         return true;
     }();
     (void)quiet;

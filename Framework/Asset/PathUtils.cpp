@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "Framework/Asset/AssetConst.h"
+#include "engine/content/ContentLoader.h"
 #include "engine/io/Paths.h"
 
 namespace Kestrel {
@@ -18,7 +19,10 @@ std::string Trim(const std::string& s) {
     return s.substr(first, last - first + 1);
 }
 
+// The kind's name, except for templates: they live where the engine's content loader reads them,
+// so a template loaded by kind (GamePool) and one instantiated by name are the same file.
 std::string KindFolder(eAssetType type) {
+    if (type == eAssetType::Template) return engine::ContentLoader::kTemplateFolder;
     return std::string(AssetTypeName(type));
 }
 

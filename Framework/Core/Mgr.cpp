@@ -139,7 +139,7 @@ void Mgr::InitUpdate() {
             const std::string message =
                 std::string("Boot failed once every manager was ready: ") + e.what();
             engine::Application::Fail(message);
-            throw std::runtime_error(message);
+            throw engine::ReportedFailure(message);
         }
         return;
     }
@@ -158,7 +158,7 @@ void Mgr::InitUpdate() {
             Kestrel::RuntimeTypeName(typeid(manager)) + " failed to start: " + e.what();
         engine::Application::Fail(message);
         Unhook();
-        throw std::runtime_error(message);
+        throw engine::ReportedFailure(message);
     }
     if (ready) {
         loadingSec = 0;
@@ -172,7 +172,7 @@ void Mgr::InitUpdate() {
         // Fail writes the error line and stops the run once this frame ends.
         engine::Application::Fail(message);
         Unhook();
-        throw std::runtime_error(message);
+        throw engine::ReportedFailure(message);
     }
 }
 

@@ -28,8 +28,11 @@ StaticProtoDataManager::StaticProtoDataManager(DataCheck overrideCheck)
 StaticProtoDataManager::~StaticProtoDataManager() = default;
 
 void StaticProtoDataManager::InitPath() {
+    // The statics hold the path in use from here on, the packaged one after a fallback.
     m_protoPath = Resolve(PROTO_PATH, PROTO_FILE);
     m_emfPath = Resolve(EMF_PATH, EMF_FILE);
+    PROTO_PATH = m_protoPath.string();
+    EMF_PATH = m_emfPath.string();
 }
 
 void StaticProtoDataManager::Init() {

@@ -25,7 +25,8 @@ public:
     static constexpr const char* EMF_FILE = "Emf/emfile.json";
 
     // Data file tried first; empty means <persistent data>/Protos/DataSources.bytes. When no file
-    // exists there, Init falls back to <packaged assets>/Protos/DataSources.bytes.
+    // exists there, Init falls back to <packaged assets>/Protos/DataSources.bytes. Init leaves the
+    // path it uses in here (and in EMF_PATH).
     static std::string PROTO_PATH;
     // Likewise for the file-server status: <persistent data>/Emf/emfile.json, then packaged.
     static std::string EMF_PATH;

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <limits>
 #include <map>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <type_traits>
@@ -30,6 +31,12 @@ template <class T>
 struct IsVector : std::false_type {};
 template <class E, class A>
 struct IsVector<std::vector<E, A>> : std::true_type {};
+
+// A value that may be absent: saved as null, read back absent from null (or a missing key).
+template <class T>
+struct IsOptional : std::false_type {};
+template <class E>
+struct IsOptional<std::optional<E>> : std::true_type {};
 
 template <class T>
 struct IsArray : std::false_type {};
@@ -65,6 +72,12 @@ template <class T>
 void WriteValue(SaveJson& out, const T& value) {
     if constexpr (kIsRecord<T>) {
         out = value.ToJson();
+    } else if constexpr (IsOptional<T>::value) {
+        if (value) {
+            WriteValue(out, *value);
+        } else {
+            out = nullptr;
+        }
     } else if constexpr (std::is_enum_v<T>) {
         out = static_cast<std::underlying_type_t<T>>(value);
     } else if constexpr (std::is_floating_point_v<T>) {
@@ -119,6 +132,14 @@ void ReadValue(const SaveJson& json, T& value, const std::string& path) {
     if constexpr (kIsRecord<T>) {
         if (json.is_null()) return;
         ReadRecordFields(value, json, path);
+    } else if constexpr (IsOptional<T>::value) {
+        if (json.is_null()) {
+            value.reset();
+            return;
+        }
+        typename T::value_type inner{};
+        ReadValue(json, inner, path);
+        value = std::move(inner);
     } else if constexpr (std::is_same_v<T, bool>) {
         if (!json.is_boolean()) Fail(path, "expected a boolean, found " + KindOf(json));
         value = json.get<bool>();
@@ -177,6 +198,10 @@ void AddToFingerprint(Fingerprint& fingerprint, const T& value) {
         // Through the record's own override, so a record that may be absent tells it apart.
         const std::uint64_t nested = value.ContentFingerprint();
         fingerprint.Add(&nested, sizeof nested);
+    } else if constexpr (IsOptional<T>::value) {
+        const bool present = value.has_value();
+        fingerprint.Add(&present, sizeof present);
+        if (present) AddToFingerprint(fingerprint, *value);
     } else if constexpr (kIsScalar<T>) {
         fingerprint.Add(&value, sizeof value);
     } else if constexpr (std::is_same_v<T, std::string>) {
@@ -290,6 +315,7 @@ void FillRecord(R& record, const SaveJson& data, const std::string& path) {
         auto it = data.find(name);
         if (it == data.end() || it->is_null()) {
             if constexpr (kIsScalar<F>) ReadValue(constructed[name], field, fieldPath);
+            if constexpr (IsOptional<F>::value) field.reset();
             return;
         }
         MergeField(field, *it, fieldPath);

@@ -41,9 +41,10 @@ void TimeScaleTweenCom::Step() {
     if (std::fabs(scaleSpd) > std::fabs(gap)) {
         engine::Time::SetTimeScale(targetSpd);
         TimeScaleStatic::inst()->SetEnemyTimeScale(targetSpd);
+        // The callback runs while the tween still exists, then the tween is disposed.
         auto done = std::move(callback);
-        Dispose();
         if (done) done();
+        Dispose();
         return;
     }
     scaleSpd = std::copysign(std::fabs(scaleSpd), gap);

@@ -82,10 +82,11 @@ SceneObject* BuildTemplate(const std::string& name, SceneObject* parent, const s
     if (std::find(inProgress.begin(), inProgress.end(), name) != inProgress.end()) {
         throw std::runtime_error(source + ": template \"" + name + "\" contains itself");
     }
-    const json& t = TemplateJson("Templates/" + name);
+    const json& t = TemplateJson(std::string(ContentLoader::kTemplateFolder) + "/" + name);
     inProgress.push_back(name);
     try {
-        SceneObject* o = BuildTree(t, parent, "Templates/" + name + ".json", reads);
+        SceneObject* o = BuildTree(
+            t, parent, std::string(ContentLoader::kTemplateFolder) + "/" + name + ".json", reads);
         inProgress.pop_back();
         return o;
     } catch (...) {
@@ -257,7 +258,7 @@ SceneObject* ContentLoader::Build(const json& description, SceneObject* parent,
 }
 
 SceneObject* ContentLoader::Instantiate(const std::string& templateName, SceneObject* parent) {
-    return InstantiateFile("Templates/" + templateName, parent);
+    return InstantiateFile(std::string(kTemplateFolder) + "/" + templateName, parent);
 }
 
 SceneObject* ContentLoader::InstantiateFile(const std::string& relativePath, SceneObject* parent) {

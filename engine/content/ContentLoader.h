@@ -22,6 +22,9 @@ namespace engine {
 
 class ContentLoader {
 public:
+    // The folder of the packaged assets that holds the object templates.
+    static constexpr const char* kTemplateFolder = "Templates";
+
     // Instantiates assets/Templates/<name>.json (parsed once and cached) under `parent`.
     static SceneObject* Instantiate(const std::string& templateName, SceneObject* parent = nullptr);
     // Instantiates a template file by path relative to the packaged assets ("UI/loadingpanel").

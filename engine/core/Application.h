@@ -2,12 +2,20 @@
 #pragma once
 
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "engine/core/Delegate.h"
 
 namespace engine {
+
+// Thrown after Application::Fail has recorded and logged the failure, to unwind the code that
+// met it; the frame loop's guards pass over it without logging it a second time.
+class ReportedFailure : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
 
 class Application {
 public:

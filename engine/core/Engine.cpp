@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/core/Application.h"
 #include "engine/core/ListenerList.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -27,6 +28,8 @@ void RunPhase(FramePhase phase) {
     L().systems[static_cast<std::size_t>(phase)].ForEach([](const SystemList::Listener& system) {
         try {
             system();
+        } catch (const ReportedFailure&) {
+            // Logged once already, where the run failed.
         } catch (const std::exception& e) {
             Log::Error(std::string("Engine system failed: ") + e.what());
         }

@@ -3,12 +3,24 @@
 #include <spdlog/sinks/stdout_sinks.h>
 #include <spdlog/spdlog.h>
 
+#include <atomic>
+
 namespace engine {
 namespace {
 
 std::function<void(bool, const std::string&)>& Capture() {
     static std::function<void(bool, const std::string&)> sink;
     return sink;
+}
+
+std::atomic<bool>& DebugOn() {
+    static std::atomic<bool> on{false};
+    return on;
+}
+
+std::atomic<bool>& StderrOn() {
+    static std::atomic<bool> on{true};
+    return on;
 }
 
 spdlog::logger& Logger() {
@@ -24,13 +36,28 @@ spdlog::logger& Logger() {
 }  // namespace
 
 void Log::Info(std::string_view message) {
-    Logger().info("{}", message);
+    if (StderrOn()) Logger().info("{}", message);
     if (Capture()) Capture()(false, std::string(message));
 }
 
 void Log::Error(std::string_view message) {
-    Logger().error("{}", message);
+    if (StderrOn()) Logger().error("{}", message);
     if (Capture()) Capture()(true, std::string(message));
+}
+
+void Log::Debug(std::string_view message) {
+    if (!DebugOn()) return;
+    if (StderrOn()) Logger().debug("{}", message);
+    if (Capture()) Capture()(false, std::string(message));
+}
+
+void Log::SetDebug(bool on) {
+    DebugOn() = on;
+    Logger().set_level(on ? spdlog::level::debug : spdlog::level::info);
+}
+
+void Log::SetStderr(bool on) {
+    StderrOn() = on;
 }
 
 void Log::SetCapture(std::function<void(bool, const std::string&)> sink) {

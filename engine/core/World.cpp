@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 
+#include "engine/core/Application.h"
 #include "engine/core/Component.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -17,6 +18,8 @@ template <class F>
 void Guarded(Component* c, const char* phase, F&& f) {
     try {
         f();
+    } catch (const ReportedFailure&) {
+        // Logged once already, where the run failed.
     } catch (const std::exception& e) {
         Log::Error(std::string(phase) + " of " + c->sceneObject().name() + ": " + e.what());
     } catch (...) {

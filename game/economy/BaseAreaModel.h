@@ -97,9 +97,11 @@ public:
     void AddSalaryLV() { PurchaseSalaryLV(PurchaseStep::Spend); }
     // Raises the rank by one (from 0 this is the unlock) and raises OnRankAdd; nothing at 3.
     virtual void Advance();
+    // The last entries of ViewEvoLevel and BaseEvoLevel: the time and salary level caps. Throw
+    // std::out_of_range when the row has no evolution levels.
+    int LastTimeLevel() const;
+    int LastSalaryLevel() const;
 
 private:
     WorldModel* world_ = nullptr;
-    int LastTimeLevel() const;
-    int LastSalaryLevel() const;
 };

@@ -3,11 +3,13 @@
 #include <memory>
 
 #include "Framework/Save/SaveManager.h"
+#include "Framework/Save/SaveTypeName.h"
 #include "game/economy/ShopInfo.h"
 #include "game/economy/ShopModel.h"
 #include "game/economy/WorldInfo.h"
 #include "game/economy/WorldModel1.h"
 #include "game/economy/WorldModel2.h"
+#include "game/state/RecordRepair.h"
 #include "game/tasks/TaskModel.h"
 
 IGameRecords::Shop EconomyState::LoadShop() {
@@ -23,6 +25,12 @@ IGameRecords::Worlds EconomyState::LoadWorlds() {
     worlds.infos = {world1, world2};
     worlds.models.push_back(std::make_shared<WorldModel1>(world1, 1));
     worlds.models.push_back(std::make_shared<WorldModel2>(world2, 2));
+    // Repaired over the models, which know the table rows the saved values index.
+    const std::string records[] = {Kestrel::TypeName<WorldInfo1>(),
+                                   Kestrel::TypeName<WorldInfo2>()};
+    for (std::size_t i = 0; i < worlds.models.size(); ++i) {
+        if (RecordRepair::World(*worlds.models[i], records[i]) > 0) worlds.models[i]->Save();
+    }
     return worlds;
 }
 

@@ -17,17 +17,18 @@ int ProductionAreaModel::CheckedIndex(int index) const {
 }
 
 int ProductionAreaModel::GetTreeState(int index) const {
-    return Info.TreeInfos[static_cast<std::size_t>(CheckedIndex(index))];
+    return (*Info.TreeInfos)[static_cast<std::size_t>(CheckedIndex(index))];
 }
 
 void ProductionAreaModel::SetTreeState(int index) {
-    int& state = Info.TreeInfos[static_cast<std::size_t>(CheckedIndex(index))];
+    int& state = (*Info.TreeInfos)[static_cast<std::size_t>(CheckedIndex(index))];
     state = (state + 1) % 3;
     EvtDispatcher::Trigger(Events::OnTreeStateChange, {state});
 }
 
 int ProductionAreaModel::GetTreeNum(int state) const {
-    return static_cast<int>(std::count(Info.TreeInfos.begin(), Info.TreeInfos.end(), state));
+    if (!Info.TreeInfos) return 0;
+    return static_cast<int>(std::count(Info.TreeInfos->begin(), Info.TreeInfos->end(), state));
 }
 
 WorldModel& ProductionAreaModel::World() const {

@@ -30,7 +30,7 @@ public:
     int GetTreeNum(int state) const;
     int IntactNum() const { return GetTreeNum(0); }
     int GrowNum() const { return GetTreeNum(2); }
-    int AllTreeNum() const { return static_cast<int>(Info.TreeInfos.size()); }
+    int AllTreeNum() const { return Info.TreeInfos ? static_cast<int>(Info.TreeInfos->size()) : 0; }
 
     // The world whose balance the unlock needs; set by the world that builds it. Throws
     // std::logic_error while none is set.

@@ -4,10 +4,10 @@ void WorldInfo::InitDefault() {
     InitAreas();
     SpiralWorker = WorkerInfo{};
     SpiralWorker.InitDefault();
-    SpiralWorker.SetNum(3);
+    SpiralWorker.SetNum(kFirstSpiralWorkers);
     RepairWorker = WorkerInfo{};
     RepairWorker.InitDefault();
-    RepairWorker.SetNum(2);
+    RepairWorker.SetNum(kFirstRepairWorkers);
     orderInfo = OrderInfo{};
     orderInfo.InitDefault();
     RubberNum = 0;

@@ -34,8 +34,12 @@ public:
                 shelfInfos, warehouses, SpiralWorker, RepairWorker, RubberNum, Coin, MapCoin,
                 orderInfo, RotaryBeltRubberNum, taskInfo)
 
-    // Empty layout lists (the world model fills them on a first run), 3 tapping and 2 repair
-    // workers at level 1, 100 coins.
+    // Head counts of a first run; the worker tables need a row for each (the count is a row index).
+    static constexpr int kFirstSpiralWorkers = 3;
+    static constexpr int kFirstRepairWorkers = 2;
+
+    // Empty layout lists (the world model fills them on a first run), kFirstSpiralWorkers tapping
+    // and kFirstRepairWorkers repair workers at level 1, 100 coins.
     void InitDefault() override;
     // Six new empty lists.
     virtual void InitAreas();

@@ -11,6 +11,7 @@
 #include "engine/core/Time.h"
 #include "engine/io/Paths.h"
 #include "game/economy/WorldModel.h"
+#include "game/state/RecordRepair.h"
 #include "game/tasks/TaskModel.h"
 #include "game/tasks/TutorialModel.h"
 
@@ -65,6 +66,7 @@ void DataStatic::Init() {
     using Kestrel::SaveManager;
     IGameRecords& records = RequireRecords("Init");
     playerInfo = SaveManager::Load<PlayerInfo>();
+    if (RecordRepair::Player(playerInfo) > 0) SaveManager::Save(playerInfo);
     tutorialInfo = std::make_shared<TutorialInfo>(SaveManager::Load<TutorialInfo>());
     tutorial = TutorialModel::GetTutorial(tutorialInfo);
     playerRecordInfo = SaveManager::Load<PlayerRecordInfo>();

@@ -11,7 +11,7 @@ public:
     bool IsFinish() const override { return GetCurrentValue() >= targetValue; }
     // The saved count; 0 when the task has no saved entry.
     int GetCurrentValue() const override;
-    std::string GetInfoTxt() const override { return FillTemplate(""); }
+    std::string GetInfoTxt() const override { return FillTemplate(); }
     // Counts one more, then as every task.
     void OnValueChange(const EvtArgs& args) override;
 };

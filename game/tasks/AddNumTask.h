@@ -8,5 +8,5 @@ public:
     using BaseTask::BaseTask;
 
     bool IsFinish() const override { return GetCurrentValue() >= targetValue; }
-    std::string GetInfoTxt() const override { return FillTemplate(""); }
+    std::string GetInfoTxt() const override { return FillTemplate(); }
 };

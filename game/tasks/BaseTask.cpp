@@ -80,14 +80,14 @@ void BaseTask::GetReward(float x, float y, float z) {
     MainPanel::FlyCoinsOrCredit({x, y, z}, RewardCoins());
 }
 
-std::string BaseTask::FillTemplate(const std::string& areaName) const {
+std::string BaseTask::FillTemplate(const std::optional<std::string>& areaName) const {
     const std::string target = std::to_string(targetValue);
     std::string text;
     for (char c : GetInfo()) {
         if (c == '*') {
             text += target;
-        } else if (c == '#') {
-            text += areaName;
+        } else if (c == '#' && areaName) {
+            text += *areaName;
         } else {
             text += c;
         }

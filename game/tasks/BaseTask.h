@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "Framework/Events/EvtDispatcher.h"
@@ -61,8 +62,9 @@ public:
     void GetReward(float x, float y, float z);
 
 protected:
-    // `text` with every "*" replaced by the target value and every "#" by `areaName`.
-    std::string FillTemplate(const std::string& areaName) const;
+    // The info text with every "*" replaced by the target value and, for the area tasks that
+    // name one, every "#" by `areaName`; without an area name "#" stays as it is.
+    std::string FillTemplate(const std::optional<std::string>& areaName = std::nullopt) const;
 
 private:
     TaskInfo* info_ = nullptr;

@@ -93,7 +93,7 @@ int ToolManager::GetIndexByWeight(const std::vector<int>& weights) {
         }
         before += weights[i];
     }
-    engine::Log::Info(std::to_string(draw) + "--" + std::to_string(result));
+    engine::Log::Debug(std::to_string(draw) + "--" + std::to_string(result));
     return result;
 }
 
@@ -113,7 +113,7 @@ int ToolManager::GetIndexByProbability(const std::vector<float>& percents) {
         }
         before = after;
     }
-    engine::Log::Info(std::to_string(draw) + "--" + std::to_string(result));
+    engine::Log::Debug(std::to_string(draw) + "--" + std::to_string(result));
     return result;
 }
 

@@ -7,6 +7,7 @@
 
 #include "Framework/Asset/AssetManager.h"
 #include "Framework/Asset/CacheManager.h"
+#include "engine/content/ContentLoader.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -35,6 +36,11 @@ TEST(PathUtils, ResourcePathsAndFileNames) {
               "UI/v1.2/mainpanel");
     EXPECT_EQ(PathUtils::GetResourceResourcePath(eAssetType::UI, "v1.2/mainpanel.json"),
               "UI/v1.2/mainpanel");
+    // Templates by kind are the files the engine instantiates by name.
+    EXPECT_EQ(PathUtils::GetResourceResourcePath(eAssetType::Template, "Rubber"),
+              std::string(engine::ContentLoader::kTemplateFolder) + "/Rubber");
+    EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::path(SOLEMILL_SOURCE_DIR) /
+                                                 "assets" / "Templates" / "Rubber.json"));
     EXPECT_EQ(PathUtils::GetFileName("a/b/files.txt"), "files.txt");
     EXPECT_EQ(PathUtils::GetFileName("plain"), "plain");
     EXPECT_EQ(AssetTypeName(eAssetType::AssetBundle), "AssetBundle");

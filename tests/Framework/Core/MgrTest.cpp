@@ -120,7 +120,7 @@ TEST_F(MgrTest, AManagerThatThrowsStopsTheBootOnceWithItsCause) {
     const auto mentions = std::count_if(errors.begin(), errors.end(), [](const std::string& l) {
         return l.find("not a database") != l.npos;
     });
-    EXPECT_LE(mentions, 2) << "the cause is reported once, not in every frame";
+    EXPECT_EQ(mentions, 1) << "the cause is logged once, not again by the frame loop";
 }
 
 TEST_F(MgrTest, AnAllReadyCallbackThatThrowsFailsTheRunWithItsCause) {
@@ -137,8 +137,10 @@ TEST_F(MgrTest, AnAllReadyCallbackThatThrowsFailsTheRunWithItsCause) {
 TEST_F(MgrTest, TheGameRegistryCreatesTwelveManagersInTableOrder) {
     Mgr::inst().Init({});
     std::vector<std::string> names;
-    for (const auto& m : Mgr::inst().managers())
-        names.push_back(Kestrel::RuntimeTypeName(typeid(*m)));
+    for (const auto& m : Mgr::inst().managers()) {
+        const IMgr& manager = *m;
+        names.push_back(Kestrel::RuntimeTypeName(typeid(manager)));
+    }
     EXPECT_EQ(names,
               (std::vector<std::string>{
                   "Kestrel.WebManager", "Kestrel.LoadManager", "Kestrel.AssetManager",

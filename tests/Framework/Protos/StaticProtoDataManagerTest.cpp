@@ -23,6 +23,7 @@ protected:
         engine::Paths::SetPersistentDataDir(m_root / "data");
         engine::Paths::SetAssetsDir(m_root / "assets");
         StaticProtoDataManager::PROTO_PATH.clear();
+        StaticProtoDataManager::EMF_PATH.clear();
         engine::Log::SetCapture([this](bool error, const std::string& line) {
             if (error) m_errors.push_back(line);
         });
@@ -68,6 +69,7 @@ TEST_F(StaticProtoDataManagerTest, PersistentFileOverridesThePackagedOne) {
     mgr.Init();
     ASSERT_TRUE(PollUntilReady(mgr));
     EXPECT_EQ(mgr.protoPath(), Persistent());
+    EXPECT_EQ(StaticProtoDataManager::PROTO_PATH, Persistent().string());
     EXPECT_EQ(mgr.GetData()->m_orderdata_size(), 2);
     EXPECT_FALSE(mgr.CanSkip());
 }
@@ -78,6 +80,10 @@ TEST_F(StaticProtoDataManagerTest, FallsBackToThePackagedFile) {
     mgr.Init();
     ASSERT_TRUE(PollUntilReady(mgr));
     EXPECT_EQ(mgr.GetData()->m_orderdata_size(), 5);
+    // Both paths follow the fallback (no status file anywhere: the packaged path is named).
+    EXPECT_EQ(StaticProtoDataManager::PROTO_PATH, Packaged().string());
+    EXPECT_EQ(StaticProtoDataManager::EMF_PATH,
+              (m_root / "assets" / StaticProtoDataManager::EMF_FILE).string());
     mgr.Dispose();
     EXPECT_EQ(mgr.GetData(), nullptr);
 }

@@ -40,6 +40,31 @@ public:
         return true;
     }
 
+    // Sets the 1-based `column` of file line `line` (header included) to `value`; returns false
+    // when the file has no such cell.
+    bool SetCell(const std::string& table, int line, int column, const std::string& value) const {
+        std::istringstream in(Read(table));
+        std::string text, row;
+        bool found = false;
+        for (int number = 1; std::getline(in, row); ++number) {
+            if (number == line) {
+                std::size_t begin = 0;
+                for (int c = 1; c < column && begin != std::string::npos; ++c) {
+                    begin = row.find('\t', begin);
+                    if (begin != std::string::npos) ++begin;
+                }
+                if (begin == std::string::npos) return false;
+                const std::size_t end = row.find('\t', begin);
+                row.replace(begin, end == std::string::npos ? row.size() - begin : end - begin,
+                            value);
+                found = true;
+            }
+            text += row + "\n";
+        }
+        if (found) Write(table, text);
+        return found;
+    }
+
 private:
     static int& Count() {
         static int count = 0;

@@ -43,7 +43,11 @@ TEST_F(TimeScaleTest, PauseAndResumeSetTheGameAndGlobalScales) {
 
 TEST_F(TimeScaleTest, ATweenStepsPerFrameAndEndsOnTheTargetOnce) {
     int done = 0;
-    TimeScaleTweenCom::ChangeTimeScale(3.0f, 0.5f, [&] { ++done; });
+    bool tweenWhileCalledBack = false;
+    TimeScaleTweenCom::ChangeTimeScale(3.0f, 0.5f, [&] {
+        ++done;
+        tweenWhileCalledBack = TimeScaleTweenCom::IsTimeScaleing();
+    });
     EXPECT_TRUE(TimeScaleTweenCom::IsTimeScaleing());
     std::vector<float> scales;
     for (int i = 0; i < 6; ++i) {
@@ -53,6 +57,7 @@ TEST_F(TimeScaleTest, ATweenStepsPerFrameAndEndsOnTheTargetOnce) {
     // Start and the first update both step in the first frame.
     EXPECT_EQ(scales, (std::vector<float>{2.0f, 2.5f, 3.0f, 3.0f, 3.0f, 3.0f}));
     EXPECT_EQ(done, 1);
+    EXPECT_TRUE(tweenWhileCalledBack) << "the callback runs before the tween is disposed";
     EXPECT_FALSE(TimeScaleTweenCom::IsTimeScaleing());
     EXPECT_FLOAT_EQ(TimeScaleStatic::inst()->GetEnemyTimeScale(), 3.0f);
 }

@@ -44,11 +44,15 @@ TEST_F(WorldModelTest, FreshWorldTwoHasTheFirstRunLayout) {
     EXPECT_EQ(info.printAreaInfos.size(), 2u);
     EXPECT_EQ(info.dyeingMachineInfos.size(), 2u);
     ASSERT_EQ(info.productionAreaInfos.size(), 3u);
-    EXPECT_EQ(info.productionAreaInfos[0].TreeInfos.size(), 30u);
+    EXPECT_EQ(info.productionAreaInfos[0].TreeInfos.value().size(), 30u);
     EXPECT_TRUE(info.productionAreaInfos[0].IsUnlock);
-    EXPECT_EQ(info.productionAreaInfos[1].TreeInfos.size(), 30u);
+    EXPECT_EQ(info.productionAreaInfos[1].TreeInfos.value().size(), 30u);
     EXPECT_FALSE(info.productionAreaInfos[1].IsUnlock);
-    EXPECT_TRUE(info.productionAreaInfos[2].TreeInfos.empty());
+    // The third plot has no tree list at all, in the record and in the saved JSON.
+    EXPECT_FALSE(info.productionAreaInfos[2].TreeInfos.has_value());
+    const auto saved = info.ToJson()["productionAreaInfos"];
+    EXPECT_TRUE(saved[2]["TreeInfos"].is_null()) << saved[2].dump();
+    EXPECT_EQ(saved[1]["TreeInfos"].size(), 30u);
     EXPECT_EQ(info.shelfInfos.size(), 5u);
     EXPECT_EQ(info.warehouses.size(), 5u);
     ASSERT_EQ(w.productionAreasModels.size(), 2u);

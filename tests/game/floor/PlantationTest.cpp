@@ -40,7 +40,7 @@ protected:
 };
 
 TEST_F(PlantationTest, RegrowingTreeShowsBothLooksGrowsForTenSecondsAndTellsTheModel) {
-    PlotModel(0).Info.TreeInfos[0] = 2;
+    (*PlotModel(0).Info.TreeInfos)[0] = 2;
     TreeObj* tree = Plot(0, 1, 0)->GetTrees()[0];
     engine::SceneObject& o = tree->sceneObject();
     engine::SceneObject* state3 = o.Find("State3");
@@ -66,7 +66,7 @@ TEST_F(PlantationTest, RegrowingTreeShowsBothLooksGrowsForTenSecondsAndTellsTheM
 }
 
 TEST_F(PlantationTest, RosterHandsOutFreeTreesRoundTheListAndTakesInANewPlotOnRefresh) {
-    PlotModel(0).Info.TreeInfos[2] = 1;
+    (*PlotModel(0).Info.TreeInfos)[2] = 1;
     Plot(0, 4, 0);
     Plot(1, 2, 6);
     StartRoster();
@@ -164,7 +164,7 @@ TEST_F(PlantationTest, AWorkerHiredLaterWalksToItsTreeBeforeWorking) {
 }
 
 TEST_F(PlantationTest, ARepairLevelUpSpeedsTheRunningClipWhileTheTreeKeepsItsTimer) {
-    PlotModel(0).Info.TreeInfos[0] = 1;
+    (*PlotModel(0).Info.TreeInfos)[0] = 1;
     Plot(0, 1, 0);
     Store(0);
     StartRoster();

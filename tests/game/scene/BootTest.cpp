@@ -19,6 +19,7 @@
 #include "game/services/GameServices.h"
 #include "game/services/LocalSdks.h"
 #include "game/state/DataStatic.h"
+#include "game/tasks/TaskModel.h"
 #include "tests/Framework/FrameworkFixture.h"
 #include "tests/Framework/Save/SaveStoreFixture.h"
 #include "tests/game/economy/EconomyFixture.h"
@@ -188,6 +189,30 @@ TEST_F(BootTest, ASavedWorldIdWithoutAWorldIsSetAsideAndPlayContinuesInWorldTwo)
     ASSERT_FALSE(engine::Application::failure().has_value()) << *engine::Application::failure();
     EXPECT_TRUE(Boot::IsInPlay());
     EXPECT_EQ(Boot::WorldId(), 2);
+}
+
+// A saved task progress that is no number used to throw through the world scene's start; it is
+// repaired to 0 and saved, and the chain runs.
+TEST_F(BootTest, ASavedTaskProgressThatIsNoNumberIsRepairedAndTheChainRuns) {
+    auto tables = economy_test::MakeTables();
+    TaskData* task = tables->add_m_taskdata();
+    task->set_worldid(2);
+    task->set_id(0);
+    task->set_tasktype(3);
+    task->set_targetvalue(5);
+    task->set_rewardnum("10");
+    DicStatic::Init(tables);
+    WorldInfo2 world;
+    world.InitDefault();
+    world.taskInfo.currentTasks = {{0, "x"}};
+    Kestrel::SaveManager::Save(world);
+    Boot::Start();
+    RunUntil([] { return Boot::IsInPlay() || engine::Application::failure().has_value(); }, 400);
+    ASSERT_FALSE(engine::Application::failure().has_value()) << *engine::Application::failure();
+    ASSERT_TRUE(DataStatic::GetTaskModel());
+    ASSERT_EQ(DataStatic::GetTaskModel()->tasks.size(), 1u);
+    EXPECT_EQ(DataStatic::GetTaskModel()->tasks[0]->GetProgress(), 0);
+    EXPECT_EQ(Kestrel::SaveManager::Load<WorldInfo2>().taskInfo.currentTasks.at(0).progress, "0");
 }
 
 // Counted in floats, 100,000 s of 0.1 s frames gave thousands of ticks too many or too few.

@@ -108,6 +108,18 @@ TEST_F(DataStaticTest, FirstRunStoresTheDefaultsInOrder) {
     EXPECT_TRUE(settings.vibrate && settings.sound && settings.bgm);
 }
 
+TEST_F(DataStaticTest, NegativeSavedGemsAreRepairedAndSavedAtInit) {
+    PlayerInfo damaged;
+    damaged.InitDefault();
+    damaged.gem = -40;
+    SaveManager::Save(damaged);
+    DataStatic::Init();
+    EXPECT_EQ(DataStatic::playerInfo.gem, 0);
+    EXPECT_EQ(SaveManager::Load<PlayerInfo>().gem, 0);
+    ASSERT_EQ(errors_.size(), 1u);
+    EXPECT_NE(errors_[0].find("field 'gem'"), std::string::npos) << errors_[0];
+}
+
 TEST_F(DataStaticTest, AutosaveRunsStrictlyAfterTheGap) {
     DataStatic::Init();
     DataStatic::playerInfo.gem = 7;

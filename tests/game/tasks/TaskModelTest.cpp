@@ -21,7 +21,7 @@ protected:
         otherWorld->set_id(0);
         AddType(data, 1, "Raise # to level *");
         AddType(data, 2, "Unlock #");
-        AddType(data, 3, "Finish * orders");
+        AddType(data, 3, "Finish * orders #1");
         AddType(data, 4, "Hire * workers");
     }
     static void AddTask(DataSources& data, int id, int type, int target, const char* custom,
@@ -141,7 +141,8 @@ TEST_F(TaskModelTest, AreaTaskShowsItsProgressAndText) {
     EXPECT_EQ(salary.GetPercentage(), "7/10");
     EXPECT_FLOAT_EQ(salary.GetProgress(), 0.7f);
     EXPECT_EQ(salary.GetInfoTxt(), "Raise Area1 to level 10");
-    EXPECT_EQ(Running(*chain, 0).GetInfoTxt(), "Finish 3 orders");
+    // Only the area tasks put a name for "#".
+    EXPECT_EQ(Running(*chain, 0).GetInfoTxt(), "Finish 3 orders #1");
     EXPECT_EQ(salary.GetRewardTxt(), "40");
 }
 

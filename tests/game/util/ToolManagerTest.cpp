@@ -58,6 +58,11 @@ TEST(ToolManagerDraws, WeightedIndexMapsDrawsToRuns) {
     const std::vector<int> weights = {0, 5, 0, 5};
     std::string lastLine;
     engine::Log::SetCapture([&](bool, const std::string& line) { lastLine = line; });
+    // The draw's line is a debug line: nothing while debug lines are off.
+    ToolManager::GetIndexByWeight(weights);
+    ToolManager::GetIndexByProbability({0.5f, 0.5f});
+    EXPECT_EQ(lastLine, "");
+    engine::Log::SetDebug(true);
     for (std::uint64_t seed = 0; seed < 300; ++seed) {
         RandomUtils::Seed(seed);
         const int draw = RandomUtils::Range(1, 11);
@@ -66,6 +71,7 @@ TEST(ToolManagerDraws, WeightedIndexMapsDrawsToRuns) {
         ASSERT_EQ(ToolManager::GetIndexByWeight(weights), expected) << "draw " << draw;
         ASSERT_EQ(lastLine, std::to_string(draw) + "--" + std::to_string(expected));
     }
+    engine::Log::SetDebug(false);
     engine::Log::SetCapture({});
     EXPECT_EQ(ToolManager::GetIndexByWeight({0, 0}), -1);
     EXPECT_EQ(ToolManager::GetIndexByWeight({}), -1);
