@@ -9,26 +9,16 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "tests/support/CommandRun.h"
 #include "tests/support/TempDir.h"
 
 namespace {
 
 nlohmann::json Panels(const std::string& args) {
-    const std::string command =
-        std::string(SOLEMILL_GAME_BINARY) + " --headless " + args + " 2>/dev/null";
-    FILE* pipe = popen(command.c_str(), "r");
-    std::string out;
-    std::array<char, 4096> buffer{};
-    while (pipe && std::fgets(buffer.data(), buffer.size(), pipe)) out += buffer.data();
-    const int status = pipe ? pclose(pipe) : -1;
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << out;
-    const auto end = out.find_last_not_of('\n');
-    const auto start = out.rfind('\n', end);
-    const auto summary =
-        nlohmann::json::parse(out.substr(start == std::string::npos ? 0 : start + 1));
-    nlohmann::json names = nlohmann::json::array();
-    for (const auto& panel : summary["ui"]["panels"]) names.push_back(panel["name"]);
-    return names;
+    const CommandOutcome run =
+        RunCommand(std::string(SOLEMILL_GAME_BINARY) + " --headless " + args);
+    EXPECT_EQ(run.status, 0) << run.out;
+    return OpenPanels(LastJsonLine(run.out));
 }
 
 }  // namespace

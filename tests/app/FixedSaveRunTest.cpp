@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "tests/support/CommandRun.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -22,14 +23,9 @@ const std::string kRunFlags =
     "--headless --seconds 120 --seed 11 --start-date '2026-01-01 12:10:00'";
 
 std::string Capture(const std::string& command, int& status) {
-    std::string out;
-    FILE* pipe = popen((command + " 2>/dev/null").c_str(), "r");
-    if (!pipe) return out;
-    std::array<char, 4096> buffer{};
-    while (std::fgets(buffer.data(), buffer.size(), pipe)) out += buffer.data();
-    const int raw = pclose(pipe);
-    status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    return out;
+    CommandOutcome run = RunCommand(command);
+    status = run.status;
+    return run.out;
 }
 
 TEST(FixedSaveRunTest, TheFixtureSaveEndsAsTheGoldenFileSays) {

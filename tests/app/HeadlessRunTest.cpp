@@ -16,26 +16,10 @@
 #include <string>
 #include <thread>
 
+#include "tests/support/CommandRun.h"
 #include "tests/support/TempDir.h"
 
 namespace {
-
-struct Outcome {
-    int status = -1;
-    std::string out;
-};
-
-// Runs a shell command; stdout is captured, stderr is dropped.
-Outcome Shell(const std::string& command) {
-    Outcome run;
-    FILE* pipe = popen((command + " 2>/dev/null").c_str(), "r");
-    if (!pipe) return run;
-    std::array<char, 4096> buffer{};
-    while (std::fgets(buffer.data(), buffer.size(), pipe)) run.out += buffer.data();
-    const int raw = pclose(pipe);
-    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    return run;
-}
 
 std::string Game(const std::string& args) {
     return std::string(SOLEMILL_GAME_BINARY) + " " + args;
@@ -43,12 +27,6 @@ std::string Game(const std::string& args) {
 
 std::string SaveTool(const std::filesystem::path& dir, const std::string& args) {
     return std::string(SOLEMILL_SAVETOOL_BINARY) + " --data-dir " + dir.string() + " " + args;
-}
-
-nlohmann::json LastLine(const std::string& out) {
-    const auto end = out.find_last_not_of('\n');
-    const auto start = out.rfind('\n', end);
-    return nlohmann::json::parse(out.substr(start == std::string::npos ? 0 : start + 1));
 }
 
 // Coins the floor paid during a run: machine cycles and tree jobs.
@@ -64,9 +42,9 @@ TEST(HeadlessRunTest, FirstRunStoresTheDefaultsAndASecondRunReadsThemBack) {
     TempDir dir("headless");
     const std::string run =
         Game("--headless --seconds 10 --seed 3 --data-dir " + dir.path().string());
-    const Outcome first = Shell(run);
+    const CommandOutcome first = RunCommand(run);
     ASSERT_EQ(first.status, 0) << first.out;
-    const auto summary = LastLine(first.out);
+    const auto summary = LastJsonLine(first.out);
     EXPECT_EQ(summary["world"], 2);
     EXPECT_EQ(summary["scene"], "S2");
     EXPECT_EQ(summary["frames"], 600);
@@ -77,86 +55,92 @@ TEST(HeadlessRunTest, FirstRunStoresTheDefaultsAndASecondRunReadsThemBack) {
     EXPECT_EQ(summary["tasks"], nlohmann::json::array({0, 1, 2}));
     EXPECT_EQ(summary["data_dir"], dir.path().string());
 
-    const Outcome list = Shell(SaveTool(dir.path(), "list"));
+    const CommandOutcome list = RunCommand(SaveTool(dir.path(), "list"));
     ASSERT_EQ(list.status, 0);
     for (const char* record : {"PlayerInfo", "PlayerRecordInfo", "RecordInfo", "ShopInfo",
                                "TutorialInfo", "WorldInfo1", "WorldInfo2"}) {
         EXPECT_NE(list.out.find(record), std::string::npos) << record << " missing:\n" << list.out;
     }
-    const auto player = nlohmann::json::parse(Shell(SaveTool(dir.path(), "show PlayerInfo")).out);
+    const auto player =
+        nlohmann::json::parse(RunCommand(SaveTool(dir.path(), "show PlayerInfo")).out);
     EXPECT_EQ(player["gem"], 20);
     EXPECT_EQ(player["currentWorldID"], 2);
-    const auto world = nlohmann::json::parse(Shell(SaveTool(dir.path(), "show WorldInfo2")).out);
+    const auto world =
+        nlohmann::json::parse(RunCommand(SaveTool(dir.path(), "show WorldInfo2")).out);
     EXPECT_EQ(world["SpiralWorker"], nlohmann::json({{"LV", 1}, {"Num", 3}}));
     EXPECT_EQ(world["RepairWorker"], nlohmann::json({{"LV", 1}, {"Num", 2}}));
     EXPECT_EQ(world["soleProductionInfos"][0]["Rank"], 1);
     EXPECT_EQ(world["soleProductionInfos"][1]["Rank"], 0);
 
     // The second run goes on from the saved floor: its coins and trees as the first run left them.
-    const Outcome second = Shell(run);
+    const CommandOutcome second = RunCommand(run);
     ASSERT_EQ(second.status, 0);
-    const auto again = LastLine(second.out);
+    const auto again = LastJsonLine(second.out);
     EXPECT_DOUBLE_EQ(again["coins"].get<double>(),
                      world["Coin"].get<double>() + Earned(again["floor"]));
     int tapped = 0;
     for (const auto& state : world["productionAreaInfos"][0]["TreeInfos"]) tapped += state == 1;
     EXPECT_EQ(again["floor"]["restored"]["plantation"]["trees"]["tapped"], tapped);
-    const auto after = nlohmann::json::parse(Shell(SaveTool(dir.path(), "show WorldInfo2")).out);
+    const auto after =
+        nlohmann::json::parse(RunCommand(SaveTool(dir.path(), "show WorldInfo2")).out);
     EXPECT_EQ(after["SpiralWorker"], world["SpiralWorker"]);
     EXPECT_EQ(after["soleProductionInfos"], world["soleProductionInfos"]);
 }
 
 TEST(HeadlessRunTest, ASaveMovesBetweenFoldersAndABrokenImportChangesNothing) {
     TempDir from("export-from"), to("export-to");
-    ASSERT_EQ(Shell(Game("--headless --seconds 3 --data-dir " + from.path().string())).status, 0);
-    const Outcome exported = Shell(SaveTool(from.path(), "export"));
+    ASSERT_EQ(RunCommand(Game("--headless --seconds 3 --data-dir " + from.path().string())).status,
+              0);
+    const CommandOutcome exported = RunCommand(SaveTool(from.path(), "export"));
     ASSERT_EQ(exported.status, 0);
     std::ofstream(to / "good.save") << exported.out;
     std::string broken = exported.out;
     broken[broken.size() / 2] = broken[broken.size() / 2] == 'A' ? 'B' : 'A';
     std::ofstream(to / "broken.save") << broken;
 
-    EXPECT_EQ(Shell(SaveTool(to.path(), "import " + (to / "good.save").string())).status, 0);
-    EXPECT_EQ(Shell(SaveTool(to.path(), "show WorldInfo2")).out,
-              Shell(SaveTool(from.path(), "show WorldInfo2")).out);
-    const std::string before = Shell(SaveTool(to.path(), "export")).out;
-    EXPECT_NE(Shell(SaveTool(to.path(), "import " + (to / "broken.save").string())).status, 0);
-    EXPECT_EQ(Shell(SaveTool(to.path(), "export")).out, before);
-    EXPECT_EQ(Shell(SaveTool(to.path(), "check")).status, 0);
+    EXPECT_EQ(RunCommand(SaveTool(to.path(), "import " + (to / "good.save").string())).status, 0);
+    EXPECT_EQ(RunCommand(SaveTool(to.path(), "show WorldInfo2")).out,
+              RunCommand(SaveTool(from.path(), "show WorldInfo2")).out);
+    const std::string before = RunCommand(SaveTool(to.path(), "export")).out;
+    EXPECT_NE(RunCommand(SaveTool(to.path(), "import " + (to / "broken.save").string())).status, 0);
+    EXPECT_EQ(RunCommand(SaveTool(to.path(), "export")).out, before);
+    EXPECT_EQ(RunCommand(SaveTool(to.path(), "check")).status, 0);
 
     // Output that cannot be written is a failure, never a silent success.
-    EXPECT_EQ(Shell(SaveTool(from.path(), "export > /dev/full")).status, 1);
-    EXPECT_EQ(Shell(SaveTool(from.path(), "show PlayerInfo > /dev/full")).status, 1);
-    EXPECT_EQ(Shell(SaveTool(to.path(), "import " + to.path().string())).status, 1);
+    EXPECT_EQ(RunCommand(SaveTool(from.path(), "export > /dev/full")).status, 1);
+    EXPECT_EQ(RunCommand(SaveTool(from.path(), "show PlayerInfo > /dev/full")).status, 1);
+    EXPECT_EQ(RunCommand(SaveTool(to.path(), "import " + to.path().string())).status, 1);
 }
 
 TEST(HeadlessRunTest, ReadingAMissingSaveFolderLeavesNoFolderBehind) {
     TempDir dir("missing");
     const auto missing = dir / "nowhere";
-    EXPECT_EQ(Shell(SaveTool(missing, "list")).status, 1);
+    EXPECT_EQ(RunCommand(SaveTool(missing, "list")).status, 1);
     EXPECT_FALSE(std::filesystem::exists(missing));
 }
 
 TEST(HeadlessRunTest, BadFlagsExitTwoAndABrokenDataFileExitsOne) {
-    EXPECT_EQ(Shell(Game("--headless --seconds abc")).status, 2);
-    EXPECT_EQ(Shell(Game("--no-such-flag")).status, 2);
+    EXPECT_EQ(RunCommand(Game("--headless --seconds abc")).status, 2);
+    EXPECT_EQ(RunCommand(Game("--no-such-flag")).status, 2);
     TempDir dir("broken-data");
     std::filesystem::create_directories(dir / "Protos");
     std::ofstream(dir / "Protos/DataSources.bytes") << "not a data file";
-    const Outcome run = Shell(Game("--headless --seconds 10 --data-dir " + dir.path().string()));
+    const CommandOutcome run =
+        RunCommand(Game("--headless --seconds 10 --data-dir " + dir.path().string()));
     // The cause at once, not the registry's timeout five seconds later.
     EXPECT_EQ(run.status, 1);
-    EXPECT_NE(LastLine(run.out)["error"].get<std::string>().find("is not a valid DataSources"),
+    EXPECT_NE(LastJsonLine(run.out)["error"].get<std::string>().find("is not a valid DataSources"),
               std::string::npos)
         << run.out;
-    EXPECT_LT(LastLine(run.out)["game_seconds"].get<double>(), 1.0);
+    EXPECT_LT(LastJsonLine(run.out)["game_seconds"].get<double>(), 1.0);
 
     // A data file in the data folder replaces the packaged one only if it passes datatool's
     // check: an empty one (a valid message without rows) is refused naming the file.
     { std::ofstream emptied(dir / "Protos/DataSources.bytes", std::ios::trunc); }
-    const Outcome empty = Shell(Game("--headless --seconds 30 --data-dir " + dir.path().string()));
+    const CommandOutcome empty =
+        RunCommand(Game("--headless --seconds 30 --data-dir " + dir.path().string()));
     EXPECT_EQ(empty.status, 1);
-    const std::string error = LastLine(empty.out)["error"].get<std::string>();
+    const std::string error = LastJsonLine(empty.out)["error"].get<std::string>();
     EXPECT_NE(error.find("refused the data file " + (dir / "Protos/DataSources.bytes").string()),
               std::string::npos)
         << empty.out;
@@ -165,21 +149,21 @@ TEST(HeadlessRunTest, BadFlagsExitTwoAndABrokenDataFileExitsOne) {
 TEST(HeadlessRunTest, AScreenshotThatCannotBeWrittenFailsTheRunNamingTheFile) {
     TempDir dir("screenshot");
     const std::string target = (dir / "no-such-folder/shot.png").string();
-    const Outcome run = Shell(Game("--headless --seconds 1 --screenshot " + target +
-                                   " --data-dir " + dir.path().string()));
+    const CommandOutcome run = RunCommand(Game("--headless --seconds 1 --screenshot " + target +
+                                               " --data-dir " + dir.path().string()));
     EXPECT_EQ(run.status, 1);
-    EXPECT_NE(LastLine(run.out)["error"].get<std::string>().find(target), std::string::npos)
+    EXPECT_NE(LastJsonLine(run.out)["error"].get<std::string>().find(target), std::string::npos)
         << run.out;
 }
 
 TEST(HeadlessRunTest, AScreenshotWithoutAnyOpenGlContextFailsInsteadOfWritingABlankImage) {
     TempDir dir("screenshot-nogl");
     const std::string target = (dir / "shot.png").string();
-    const Outcome run = Shell("SDL_VIDEODRIVER=no-such-driver " +
-                              Game("--headless --seconds 1 --screenshot " + target +
-                                   " --data-dir " + dir.path().string()));
+    const CommandOutcome run = RunCommand("SDL_VIDEODRIVER=no-such-driver " +
+                                          Game("--headless --seconds 1 --screenshot " + target +
+                                               " --data-dir " + dir.path().string()));
     EXPECT_EQ(run.status, 1);
-    const auto summary = LastLine(run.out);
+    const auto summary = LastJsonLine(run.out);
     EXPECT_NE(summary["error"].get<std::string>().find("no OpenGL context"), std::string::npos)
         << run.out;
     EXPECT_FALSE(std::filesystem::exists(target));
@@ -187,9 +171,10 @@ TEST(HeadlessRunTest, AScreenshotWithoutAnyOpenGlContextFailsInsteadOfWritingABl
 
 TEST(HeadlessRunTest, TheSummaryReportsWhatTheLastFrameDrew) {
     TempDir dir("render-summary");
-    const Outcome run = Shell(Game("--headless --seconds 3 --data-dir " + dir.path().string()));
+    const CommandOutcome run =
+        RunCommand(Game("--headless --seconds 3 --data-dir " + dir.path().string()));
     ASSERT_EQ(run.status, 0) << run.out;
-    const auto render = LastLine(run.out)["render"];
+    const auto render = LastJsonLine(run.out)["render"];
     EXPECT_EQ(render["device"], "null");
     EXPECT_GE(render["draw_calls"].get<long>(), 0);
     EXPECT_GE(render["triangles"].get<long>(), 0);
@@ -224,10 +209,10 @@ TEST(HeadlessRunTest, StopSignalsEndTheRunThroughItsQuitAndSaveTheGame) {
         EXPECT_EQ(WEXITSTATUS(raw), 128 + signal);
         std::stringstream text;
         text << std::ifstream(out).rdbuf();
-        const auto summary = LastLine(text.str());
+        const auto summary = LastJsonLine(text.str());
         EXPECT_EQ(summary["stopped_by_signal"], signal);
         EXPECT_EQ(summary["scene"], "S2");
-        EXPECT_EQ(Shell(SaveTool(dir.path(), "check")).status, 0);
+        EXPECT_EQ(RunCommand(SaveTool(dir.path(), "check")).status, 0);
     }
 }
 
@@ -244,15 +229,15 @@ TEST(HeadlessRunTest, ASecondCopyOnTheSameSaveIsRefused) {
     pclose(first);
     // Wait until the first copy has made its save, so it surely holds the folder.
     for (int i = 0; i < 100 && !std::filesystem::exists(dir / "prefs.sqlite"); ++i) {
-        Shell("sleep 0.05");
+        RunCommand("sleep 0.05");
     }
-    const Outcome second = Shell(Game("--headless --seconds 3 --data-dir " + folder));
-    Shell("kill " + std::to_string(pid) + "; while kill -0 " + std::to_string(pid) +
-          " 2>/dev/null; do sleep 0.05; done");
+    const CommandOutcome second = RunCommand(Game("--headless --seconds 3 --data-dir " + folder));
+    RunCommand("kill " + std::to_string(pid) + "; while kill -0 " + std::to_string(pid) +
+               " 2>/dev/null; do sleep 0.05; done");
     EXPECT_EQ(second.status, 1);
-    EXPECT_NE(LastLine(second.out)["error"].get<std::string>().find("in use by another"),
+    EXPECT_NE(LastJsonLine(second.out)["error"].get<std::string>().find("in use by another"),
               std::string::npos);
-    EXPECT_EQ(Shell(SaveTool(dir.path(), "check")).status, 0);
+    EXPECT_EQ(RunCommand(SaveTool(dir.path(), "check")).status, 0);
 }
 
 // Another valid save secret used to set every record aside and write defaults over them; the
@@ -260,16 +245,17 @@ TEST(HeadlessRunTest, ASecondCopyOnTheSameSaveIsRefused) {
 TEST(HeadlessRunTest, AnotherSaveSecretIsRefusedAndChangesNothing) {
     TempDir dir("other-secret");
     const std::string run = Game("--headless --seconds 3 --data-dir " + dir.path().string());
-    ASSERT_EQ(Shell(run).status, 0);
-    const std::string before = Shell(SaveTool(dir.path(), "export")).out;
-    const Outcome other = Shell("SOLEMILL_APP_SECRET=zyxwvutsrqponmlkjihgfedcbazyxwvu " + run);
+    ASSERT_EQ(RunCommand(run).status, 0);
+    const std::string before = RunCommand(SaveTool(dir.path(), "export")).out;
+    const CommandOutcome other =
+        RunCommand("SOLEMILL_APP_SECRET=zyxwvutsrqponmlkjihgfedcbazyxwvu " + run);
     EXPECT_EQ(other.status, 1);
-    EXPECT_NE(LastLine(other.out)["error"].get<std::string>().find("SOLEMILL_APP_SECRET"),
+    EXPECT_NE(LastJsonLine(other.out)["error"].get<std::string>().find("SOLEMILL_APP_SECRET"),
               std::string::npos)
         << other.out;
-    EXPECT_EQ(Shell(SaveTool(dir.path(), "export")).out, before);
-    EXPECT_EQ(Shell(SaveTool(dir.path(), "check")).status, 0);
-    EXPECT_EQ(Shell(run).status, 0);
+    EXPECT_EQ(RunCommand(SaveTool(dir.path(), "export")).out, before);
+    EXPECT_EQ(RunCommand(SaveTool(dir.path(), "check")).status, 0);
+    EXPECT_EQ(RunCommand(run).status, 0);
 }
 
 // Malformed SDK tokens half-started the SDKs and the run exited 0; they now fail the start like
@@ -278,8 +264,8 @@ TEST(HeadlessRunTest, AMalformedSettingFailsTheStartNamingIt) {
     for (const std::string setting :
          {"SOLEMILL_APP_SECRET", "SOLEMILL_ADJUST_APP_TOKEN", "SOLEMILL_MAX_APP_TOKEN"}) {
         TempDir dir("bad-setting");
-        const Outcome run = Shell(setting + "=short " +
-                                  Game("--headless --seconds 3 --data-dir " + dir.path().string()));
+        const CommandOutcome run = RunCommand(
+            setting + "=short " + Game("--headless --seconds 3 --data-dir " + dir.path().string()));
         EXPECT_EQ(run.status, 1) << setting;
         EXPECT_NE(run.out.find(setting), std::string::npos) << run.out;
     }

@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "tests/support/CommandRun.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -25,7 +26,7 @@ protected:
         const auto data = dir.path() / ("run" + std::to_string(runs++));
         const std::string save = std::string(SOLEMILL_SAVETOOL_BINARY) + " --data-dir " +
                                  data.string() + " import " + kSave;
-        EXPECT_EQ(Capture(save).first, 0) << "cannot import " << kSave;
+        EXPECT_EQ(RunCommand(save).status, 0) << "cannot import " << kSave;
         std::string command = std::string(SOLEMILL_GAME_BINARY) +
                               " --headless --seed 11 --start-date '2026-01-01 12:10:00' --lang en"
                               " --seconds " +
@@ -35,25 +36,9 @@ protected:
             std::ofstream(file) << script;
             command += " --input " + file.string();
         }
-        const auto [status, out] = Capture(command);
+        const auto [status, out] = RunCommand(command);
         EXPECT_EQ(status, 0) << out;
-        const auto end = out.find_last_not_of('\n');
-        const auto start = out.rfind('\n', end);
-        return nlohmann::json::parse(out.substr(start == std::string::npos ? 0 : start + 1));
-    }
-    static std::pair<int, std::string> Capture(const std::string& command) {
-        std::string out;
-        FILE* pipe = popen((command + " 2>/dev/null").c_str(), "r");
-        if (!pipe) return {-1, out};
-        std::array<char, 4096> buffer{};
-        while (std::fgets(buffer.data(), buffer.size(), pipe)) out += buffer.data();
-        const int raw = pclose(pipe);
-        return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, out};
-    }
-    static std::vector<std::string> Panels(const nlohmann::json& line) {
-        std::vector<std::string> names;
-        for (const auto& p : line["ui"]["panels"]) names.push_back(p["name"]);
-        return names;
+        return LastJsonLine(out);
     }
 
     TempDir dir{"hud-run"};
@@ -74,7 +59,7 @@ TEST_F(HudRunTest, RewardsClaimedOnTheHudAndInTheTaskListArriveAfterTheirFlights
     EXPECT_DOUBLE_EQ(flying["coins"], alone45["coins"]) << "the 40 coins are still in the air";
     EXPECT_EQ(flying["ui"]["coin_text"], alone45["ui"]["coin_text"]);
     // The HUD with a burst in the air, drawn in at most 10 draw calls.
-    EXPECT_EQ(Panels(flying), (std::vector<std::string>{"MainPanel"}));
+    EXPECT_EQ(OpenPanels(flying), (std::vector<std::string>{"MainPanel"}));
     EXPECT_LE(flying["ui"]["draw_calls"], 10) << flying["ui"].dump();
     std::printf("HUD draw calls with a coin burst in the air: %d\n",
                 flying["ui"]["draw_calls"].get<int>());
@@ -84,7 +69,7 @@ TEST_F(HudRunTest, RewardsClaimedOnTheHudAndInTheTaskListArriveAfterTheirFlights
     EXPECT_EQ(listClaim["tasks"], (nlohmann::json{2, 3, 4}));
     EXPECT_DOUBLE_EQ(listClaim["coins"].get<double>(), alone57["coins"].get<double>() + 40)
         << "the HUD's burst landed, the list's is in the air";
-    EXPECT_EQ(Panels(listClaim), (std::vector<std::string>{"MainPanel", "TaskPanel"}));
+    EXPECT_EQ(OpenPanels(listClaim), (std::vector<std::string>{"MainPanel", "TaskPanel"}));
 
     const auto landed = Run(7.0, kClaims);
     const auto alone7 = Run(7.0);

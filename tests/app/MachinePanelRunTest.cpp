@@ -4,12 +4,14 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "tests/support/CommandRun.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -20,24 +22,15 @@ nlohmann::json RunWithTaps(const std::string& name, const std::string& script) {
     std::ofstream(file) << "screen 450 800\n" << script;
     const std::string command = std::string(SOLEMILL_GAME_BINARY) +
                                 " --headless --seed 3 --seconds 6 --lang en --data-dir " +
-                                dir.path().string() + " --input " + file.string() + " 2>/dev/null";
-    std::string out;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return {};
-    std::array<char, 4096> buffer{};
-    while (std::fgets(buffer.data(), buffer.size(), pipe)) out += buffer.data();
-    const int raw = pclose(pipe);
-    EXPECT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0) << out;
-    const auto end = out.find_last_not_of('\n');
-    const auto start = out.rfind('\n', end);
-    return nlohmann::json::parse(out.substr(start == std::string::npos ? 0 : start + 1));
+                                dir.path().string() + " --input " + file.string();
+    const CommandOutcome run = RunCommand(command);
+    EXPECT_EQ(run.status, 0) << run.out;
+    return LastJsonLine(run.out);
 }
 
 bool HasPanel(const nlohmann::json& summary, const std::string& name) {
-    for (const auto& panel : summary["ui"]["panels"]) {
-        if (panel["name"] == name) return true;
-    }
-    return false;
+    const std::vector<std::string> open = OpenPanels(summary);
+    return std::find(open.begin(), open.end(), name) != open.end();
 }
 
 TEST(MachinePanelRun, AFloorTapOpensThePanelUnlessTheAreaBeforeIsLocked) {

@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "tests/support/CommandRun.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -35,28 +36,6 @@ struct Outcome {
     nlohmann::json world;
 };
 
-std::pair<int, std::string> Capture(const std::string& command) {
-    std::string out;
-    FILE* pipe = popen((command + " 2>/dev/null").c_str(), "r");
-    if (!pipe) return {-1, out};
-    std::array<char, 4096> buffer{};
-    while (std::fgets(buffer.data(), buffer.size(), pipe)) out += buffer.data();
-    const int raw = pclose(pipe);
-    return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, out};
-}
-
-nlohmann::json LastLine(const std::string& out) {
-    const auto end = out.find_last_not_of('\n');
-    const auto start = out.rfind('\n', end);
-    return nlohmann::json::parse(out.substr(start == std::string::npos ? 0 : start + 1));
-}
-
-std::vector<std::string> Panels(const nlohmann::json& line) {
-    std::vector<std::string> names;
-    for (const auto& p : line["ui"]["panels"]) names.push_back(p["name"]);
-    return names;
-}
-
 class ManagerPanelRunTest : public ::testing::Test {
 protected:
     // A run of `seconds` from a fresh copy of the save playing `script`; the world record after.
@@ -64,18 +43,18 @@ protected:
         const auto data = dir.path() / ("run" + std::to_string(runs++));
         const std::string tool =
             std::string(SOLEMILL_SAVETOOL_BINARY) + " --data-dir " + data.string();
-        EXPECT_EQ(Capture(tool + " import " + kSave).first, 0) << "cannot import " << kSave;
+        EXPECT_EQ(RunCommand(tool + " import " + kSave).status, 0) << "cannot import " << kSave;
         const auto file = dir.path() / ("script" + std::to_string(runs) + ".txt");
         std::ofstream(file) << script;
-        const auto [status, out] = Capture(
+        const auto [status, out] = RunCommand(
             std::string(SOLEMILL_GAME_BINARY) +
             " --headless --seed 11 --start-date '2026-01-01 12:10:00' --lang en --seconds " +
             std::to_string(seconds) + " --data-dir " + data.string() + " --input " + file.string() +
             " " + flags);
         EXPECT_EQ(status, 0) << out;
-        Outcome o{LastLine(out), {}};
+        Outcome o{LastJsonLine(out), {}};
         EXPECT_FALSE(o.line.contains("error")) << o.line.dump();
-        const auto [shown, world] = Capture(tool + " show WorldInfo2");
+        const auto [shown, world] = RunCommand(tool + " show WorldInfo2");
         EXPECT_EQ(shown, 0);
         o.world = nlohmann::json::parse(world);
         return o;
@@ -87,7 +66,7 @@ protected:
 
 TEST_F(ManagerPanelRunTest, ATapOnAPlotOpensThePanelAndItsButtonsLevelAndHire) {
     const Outcome opened = Run(6.2, kOpen);
-    ASSERT_EQ(Panels(opened.line), (std::vector<std::string>{"MainPanel", "WorkerPanel"}));
+    ASSERT_EQ(OpenPanels(opened.line), (std::vector<std::string>{"MainPanel", "WorkerPanel"}));
 
     // Level 3 to 4 costs 96.1; the fifth tapping worker 4,980.
     const Outcome levelled = Run(6.2, kOpen + "6.0 tap " + kRow1 + "SalaryItem/SalaryBtn\n");
@@ -101,7 +80,7 @@ TEST_F(ManagerPanelRunTest, ATapOnAPlotOpensThePanelAndItsButtonsLevelAndHire) {
     EXPECT_EQ(hired.world["SpiralWorker"]["LV"], 3);
     EXPECT_EQ(hired.line["floor"]["plantation"]["workers"]["spiral"], 5) << "on the floor too";
     EXPECT_NEAR(hired.line["coins"].get<double>(), opened.line["coins"].get<double>() - 4980, 1e-6);
-    EXPECT_EQ(Panels(hired.line), (std::vector<std::string>{"MainPanel", "WorkerPanel"}));
+    EXPECT_EQ(OpenPanels(hired.line), (std::vector<std::string>{"MainPanel", "WorkerPanel"}));
 }
 
 TEST_F(ManagerPanelRunTest, APlotUnlocksWithFiveMillionHeldAndTakesNone) {
@@ -109,7 +88,7 @@ TEST_F(ManagerPanelRunTest, APlotUnlocksWithFiveMillionHeldAndTakesNone) {
     const Outcome refused = Run(7.2, kOpen + kPlotTab + kUnlock2);
     const Outcome tabOnly = Run(7.2, kOpen + kPlotTab);
     EXPECT_FALSE(refused.world["productionAreaInfos"][1]["IsUnlock"]);
-    EXPECT_EQ(Panels(refused.line),
+    EXPECT_EQ(OpenPanels(refused.line),
               (std::vector<std::string>{"MainPanel", "WorkerPanel", "TipPanel"}));
     EXPECT_EQ(refused.line["coins"], tabOnly.line["coins"]);
 
@@ -120,7 +99,7 @@ TEST_F(ManagerPanelRunTest, APlotUnlocksWithFiveMillionHeldAndTakesNone) {
     EXPECT_TRUE(unlocked.world["productionAreaInfos"][1]["IsUnlock"]);
     EXPECT_EQ(unlocked.line["floor"]["plantation"]["plots_unlocked"], 2);
     EXPECT_EQ(unlocked.line["coins"], held.line["coins"]) << "an unlock takes no coins";
-    EXPECT_EQ(Panels(unlocked.line), (std::vector<std::string>{"MainPanel", "WorkerPanel"}));
+    EXPECT_EQ(OpenPanels(unlocked.line), (std::vector<std::string>{"MainPanel", "WorkerPanel"}));
 }
 
 }  // namespace

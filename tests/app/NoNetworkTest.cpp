@@ -8,6 +8,7 @@
 #include <sstream>
 #include <string>
 
+#include "tests/support/CommandRun.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -18,16 +19,12 @@ int RunWatched(const std::string& command, const std::filesystem::path& logFile,
     const std::string env =
         "SOLEMILL_NETWATCH_LOG=" + logFile.string() +
         " ASAN_OPTIONS=verify_asan_link_order=0 LD_PRELOAD=" + SOLEMILL_NETWORK_WATCH + " ";
-    FILE* pipe = popen((env + command + " 2>/dev/null").c_str(), "r");
-    char buffer[4096];
-    while (pipe && std::fgets(buffer, sizeof buffer, pipe)) {
-    }
-    const int raw = pipe ? pclose(pipe) : -1;
+    const int status = RunCommand(env + command).status;
     std::ifstream in(logFile);
     std::stringstream text;
     text << in.rdbuf();
     log = text.str();
-    return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    return status;
 }
 
 }  // namespace

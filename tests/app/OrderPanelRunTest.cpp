@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "tests/support/CommandRun.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -21,28 +22,6 @@ const std::string kFixture =
 const std::string kRunFlags = "--headless --seed 5 --start-date '2026-01-01 12:00:00' --lang en";
 // The car is full well before this second; the claim is tapped at it.
 constexpr double kClaimAt = 25.0;
-
-struct Outcome {
-    int status = -1;
-    std::string out;
-};
-
-Outcome RunCommand(const std::string& command) {
-    Outcome run;
-    FILE* pipe = popen((command + " 2>/dev/null").c_str(), "r");
-    if (!pipe) return run;
-    std::array<char, 4096> buffer{};
-    while (std::fgets(buffer.data(), buffer.size(), pipe)) run.out += buffer.data();
-    const int raw = pclose(pipe);
-    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    return run;
-}
-
-nlohmann::json LastLine(const std::string& out) {
-    const auto end = out.find_last_not_of('\n');
-    const auto start = out.rfind('\n', end);
-    return nlohmann::json::parse(out.substr(start == std::string::npos ? 0 : start + 1));
-}
 
 class OrderPanelRun : public ::testing::Test {
 protected:
@@ -70,14 +49,16 @@ protected:
     std::pair<nlohmann::json, nlohmann::json> PlayUntil(double seconds, const std::string& name) {
         const auto data = dir / name;
         std::filesystem::copy(dir / "base", data, std::filesystem::copy_options::recursive);
-        const Outcome run = RunCommand(std::string(SOLEMILL_GAME_BINARY) + " " + kRunFlags +
-                                       " --seconds " + std::to_string(seconds) + " --data-dir " +
-                                       data.string() + " --input " + (dir / "play.input").string());
+        const CommandOutcome run =
+            RunCommand(std::string(SOLEMILL_GAME_BINARY) + " " + kRunFlags + " --seconds " +
+                       std::to_string(seconds) + " --data-dir " + data.string() + " --input " +
+                       (dir / "play.input").string());
         EXPECT_EQ(run.status, 0) << run.out;
-        const Outcome world = RunCommand(std::string(SOLEMILL_SAVETOOL_BINARY) + " --data-dir " +
-                                         data.string() + " show WorldInfo2");
+        const CommandOutcome world =
+            RunCommand(std::string(SOLEMILL_SAVETOOL_BINARY) + " --data-dir " + data.string() +
+                       " show WorldInfo2");
         EXPECT_EQ(world.status, 0);
-        return {LastLine(run.out), nlohmann::json::parse(world.out)};
+        return {LastJsonLine(run.out), nlohmann::json::parse(world.out)};
     }
     TempDir dir{"order-run"};
 };

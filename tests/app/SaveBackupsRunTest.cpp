@@ -13,24 +13,14 @@
 #include "game/data/Const.h"
 #include "game/state/SaveArchive.h"
 #include "game/state/SaveBackups.h"
+#include "tests/support/CommandRun.h"
 #include "tests/support/TempDir.h"
 
 namespace {
 
-struct Outcome {
-    int status = -1;
-    std::string out;
-};
-
-Outcome Shell(const std::string& command) {
-    Outcome run;
-    FILE* pipe = popen((command + " 2>&1").c_str(), "r");
-    if (!pipe) return run;
-    std::array<char, 4096> buffer{};
-    while (std::fgets(buffer.data(), buffer.size(), pipe)) run.out += buffer.data();
-    const int raw = pclose(pipe);
-    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    return run;
+// Standard error stays in the output: the tools' messages are checked.
+CommandOutcome Shell(const std::string& command) {
+    return RunCommand(command, true);
 }
 
 std::string SaveTool(const TempDir& dir, const std::string& args) {
@@ -46,7 +36,7 @@ int CountPrefix(const std::vector<std::filesystem::path>& files, const std::stri
 
 TEST(SaveBackupsRunTest, TheGameKeepsRollingBackupsThatRestoreADamagedSave) {
     TempDir dir("backups");
-    const Outcome run =
+    const CommandOutcome run =
         Shell(std::string(SOLEMILL_GAME_BINARY) +
               " --headless --seconds 700 --speed 20 --start-date '2026-01-01 12:00:00'"
               " --data-dir " +
@@ -55,7 +45,7 @@ TEST(SaveBackupsRunTest, TheGameKeepsRollingBackupsThatRestoreADamagedSave) {
     const auto files = SaveBackups::List(dir / "backups");
     EXPECT_EQ(CountPrefix(files, "minute-"), 10) << "one a minute, the last ten kept";
     EXPECT_EQ(CountPrefix(files, "hour-"), 1);
-    const Outcome listed = Shell(SaveTool(dir, "backups"));
+    const CommandOutcome listed = Shell(SaveTool(dir, "backups"));
     ASSERT_EQ(listed.status, 0);
     EXPECT_NE(listed.out.find("2026-01-01 12:11:"), std::string::npos) << listed.out;
     EXPECT_NE(listed.out.find("world 2\tcoins 100"), std::string::npos) << listed.out;
@@ -64,7 +54,7 @@ TEST(SaveBackupsRunTest, TheGameKeepsRollingBackupsThatRestoreADamagedSave) {
     const std::string newest = files.back().filename().string();
     {
         auto lock = engine::DataDirLock::Acquire(dir.path());
-        const Outcome refused = Shell(SaveTool(dir, "restore " + newest));
+        const CommandOutcome refused = Shell(SaveTool(dir, "restore " + newest));
         EXPECT_EQ(refused.status, 1);
         EXPECT_NE(refused.out.find("refused"), std::string::npos) << refused.out;
     }
@@ -74,7 +64,7 @@ TEST(SaveBackupsRunTest, TheGameKeepsRollingBackupsThatRestoreADamagedSave) {
     std::filesystem::remove(dir / "prefs.sqlite-shm");
     EXPECT_NE(Shell(SaveTool(dir, "check")).status, 0);
     EXPECT_EQ(Shell(SaveTool(dir, "restore no-such-backup")).status, 1);
-    const Outcome restored = Shell(SaveTool(dir, "restore " + newest));
+    const CommandOutcome restored = Shell(SaveTool(dir, "restore " + newest));
     ASSERT_EQ(restored.status, 0) << restored.out;
     EXPECT_EQ(Shell(SaveTool(dir, "check")).status, 0);
     std::vector<std::filesystem::path> all;
@@ -96,14 +86,14 @@ TEST(SaveBackupsRunTest, ASetAsideRecordIsPutBackOnlyWhenItLoads) {
     std::ofstream(dir / "in.save") << text;
     ASSERT_EQ(Shell(SaveTool(dir, "import " + (dir / "in.save").string())).status, 0);
 
-    const Outcome check = Shell(SaveTool(dir, "check"));
+    const CommandOutcome check = Shell(SaveTool(dir, "check"));
     EXPECT_EQ(check.status, 0) << "set-aside records are listed, not failed on:\n" << check.out;
     EXPECT_NE(check.out.find("set aside: PlayerInfo.corrupt.100"), std::string::npos);
 
     EXPECT_EQ(Shell(SaveTool(dir, "restore-record WorldInfo2.corrupt.100")).status, 1);
     EXPECT_EQ(Shell(SaveTool(dir, "restore-record PlayerInfo")).status, 1);
     ASSERT_EQ(Shell(SaveTool(dir, "restore-record PlayerInfo.corrupt.100")).status, 0);
-    const Outcome player = Shell(SaveTool(dir, "show PlayerInfo"));
+    const CommandOutcome player = Shell(SaveTool(dir, "show PlayerInfo"));
     EXPECT_NE(player.out.find("\"gem\": 77"), std::string::npos) << player.out;
     EXPECT_EQ(Shell(SaveTool(dir, "show PlayerInfo.corrupt.100")).status, 1);
 }

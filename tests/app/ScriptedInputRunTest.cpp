@@ -10,32 +10,13 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "tests/support/CommandRun.h"
 #include "tests/support/TempDir.h"
 
 namespace {
 
-struct Outcome {
-    int status = -1;
-    std::string out;
-};
-
-Outcome RunGame(const std::string& args, bool keepStderr = false) {
-    Outcome run;
-    const std::string command =
-        std::string(SOLEMILL_GAME_BINARY) + " " + args + (keepStderr ? " 2>&1" : " 2>/dev/null");
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return run;
-    std::array<char, 4096> buffer{};
-    while (std::fgets(buffer.data(), buffer.size(), pipe)) run.out += buffer.data();
-    const int raw = pclose(pipe);
-    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    return run;
-}
-
-nlohmann::json LastLine(const std::string& out) {
-    const auto end = out.find_last_not_of('\n');
-    const auto start = out.rfind('\n', end);
-    return nlohmann::json::parse(out.substr(start == std::string::npos ? 0 : start + 1));
+CommandOutcome RunGame(const std::string& args, bool keepStderr = false) {
+    return RunCommand(std::string(SOLEMILL_GAME_BINARY) + " " + args, keepStderr);
 }
 
 TEST(ScriptedInputRun, ATapOnTheGalleryButtonRunsItsHandler) {
@@ -43,10 +24,10 @@ TEST(ScriptedInputRun, ATapOnTheGalleryButtonRunsItsHandler) {
     const auto script = dir.path() / "tap.txt";
     std::ofstream(script) << "# the gallery's press button, then nothing more\n"
                              "3.0 tap WidgetGalleryPanel/Root/Buttons/PressButton\n";
-    const Outcome run = RunGame("--headless --seconds 4 --gallery --lang en --data-dir " +
-                                dir.path().string() + " --input " + script.string());
+    const CommandOutcome run = RunGame("--headless --seconds 4 --gallery --lang en --data-dir " +
+                                       dir.path().string() + " --input " + script.string());
     ASSERT_EQ(run.status, 0) << run.out;
-    const auto ui = LastLine(run.out)["ui"];
+    const auto ui = LastJsonLine(run.out)["ui"];
     EXPECT_EQ(ui["gallery_presses"], 1);
     EXPECT_EQ(ui["input_actions"], 1);
     // The HUD opens with the world, the gallery over it, the tip over both.
@@ -63,17 +44,17 @@ TEST(ScriptedInputRun, ABrokenScriptFailsTheRunNamingItsLine) {
     TempDir dir("input-bad");
     const auto script = dir.path() / "bad.txt";
     std::ofstream(script) << "1 tap A\n1 wave\n";
-    const Outcome run =
+    const CommandOutcome run =
         RunGame("--headless --data-dir " + dir.path().string() + " --input " + script.string());
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(LastLine(run.out)["error"],
+    EXPECT_EQ(LastJsonLine(run.out)["error"],
               script.string() +
                   " line 2: unknown action \"wave\" (tap, "
                   "tap-screen, tap-floor, hold, hold-screen, drag, key)");
 }
 
 TEST(ScriptedInputRun, AnUnknownLanguageListsTheCodes) {
-    const Outcome run = RunGame("--headless --lang xx", true);
+    const CommandOutcome run = RunGame("--headless --lang xx", true);
     EXPECT_EQ(run.status, 2);
     EXPECT_NE(run.out.find("unknown language \"xx\"; the languages are en, de, es, fr, it, ja, ko, "
                            "pt, ru, zh, zh-HK"),
