@@ -24,52 +24,21 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Layers.h"
 #include "engine/physics/SphereCollider.h"
+#include "tools/common/AllocationCounter.h"
 
-// Every heap allocation of the program is counted: operator new here, and the allocators that
-// Bullet, Recast and Detour call instead of it.
-namespace {
-std::size_t g_allocations = 0;
-}
-
-void* operator new(std::size_t size) {
-    ++g_allocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) {
-    return operator new(size);
-}
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    ++g_allocations;
-    return std::malloc(size ? size : 1);
-}
-void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
-    return operator new(size, std::nothrow);
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-    std::free(p);
-}
-
+// Every heap allocation of the program is counted: operator new (tools/common), and the
+// allocators that Bullet, Recast and Detour call instead of it.
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
 void* CountedAlignedAlloc(size_t size, int alignment) {
-    ++g_allocations;
+    bench::CountAllocation();
     return std::aligned_alloc(static_cast<std::size_t>(alignment),
                               (size + alignment - 1) / alignment * alignment);
 }
 void* CountedAlloc(size_t size) {
-    ++g_allocations;
+    bench::CountAllocation();
     return std::malloc(size);
 }
 void* CountedRecastAlloc(size_t size, rcAllocHint) {
@@ -232,13 +201,13 @@ void BenchFrames() {
 
     std::vector<double> costs;
     costs.reserve(kFrames);
-    const std::size_t allocationsBefore = g_allocations;
+    const long allocationsBefore = bench::Allocations();
     for (int i = 0; i < kFrames; ++i) {
         const auto start = Clock::now();
         engine::Engine::Tick(kDelta);
         costs.push_back(std::chrono::duration<double, std::micro>(Clock::now() - start).count());
     }
-    const std::size_t allocations = g_allocations - allocationsBefore;
+    const long allocations = bench::Allocations() - allocationsBefore;
 
     double total = 0;
     for (double c : costs) total += c;
@@ -273,11 +242,11 @@ void BenchCrowd() {
     constexpr int kWarmUp = 600;
     constexpr int kFrames = 2000;
     for (int i = 0; i < kWarmUp; ++i) engine::Engine::Tick(kDelta);
-    const std::size_t allocationsBefore = g_allocations;
+    const long allocationsBefore = bench::Allocations();
     const auto start = Clock::now();
     for (int i = 0; i < kFrames; ++i) engine::Engine::Tick(kDelta);
     const double total = std::chrono::duration<double, std::micro>(Clock::now() - start).count();
-    const std::size_t allocations = g_allocations - allocationsBefore;
+    const long allocations = bench::Allocations() - allocationsBefore;
     int arrivals = 0;
     for (const Wanderer* w : nav.walkers) arrivals += w->arrivals;
     std::printf("crowd: the same 20 walkers avoiding each other, %d frames\n", kFrames);

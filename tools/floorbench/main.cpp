@@ -8,7 +8,6 @@
 // whole chain keeps working. After one minute of warm-up it runs N (default 10) minutes of
 // game time in 1/60 s frames and prints game seconds per wall second and heap allocations per
 // frame.
-#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -24,31 +23,7 @@
 #include "game/floor/StandaloneFloor.h"
 #include "game/floor/Warehouse.h"
 #include "game/util/RandomUtils.h"
-
-namespace {
-std::atomic<long> g_allocations{0};
-}  // namespace
-
-void* operator new(std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) {
-    return operator new(size);
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-    std::free(p);
-}
+#include "tools/common/AllocationCounter.h"
 
 namespace {
 
@@ -94,11 +69,11 @@ int main(int argc, char** argv) {
         std::chrono::duration<double> wall{0};
         for (long i = 0; i < frames; ++i) {
             if (i > 0 && i % perMinute == 0) EmptyWarehouses(floor.world());
-            const long before = g_allocations.load(std::memory_order_relaxed);
+            const long before = bench::Allocations();
             const auto start = std::chrono::steady_clock::now();
             floor.Step();
             wall += std::chrono::steady_clock::now() - start;
-            const long made = g_allocations.load(std::memory_order_relaxed) - before;
+            const long made = bench::Allocations() - before;
             allocations += made;
             framesWithAllocations += made > 0;
             if (made > worstFrame) worstFrame = made;

@@ -11,7 +11,6 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -33,38 +32,7 @@
 #include "game/state/PlayerInfo.h"
 #include "game/state/SaveSetup.h"
 #include "game/util/RandomUtils.h"
-
-namespace {
-std::atomic<long> g_allocations{0};
-}  // namespace
-
-// Under AddressSanitizer the sanitizer owns operator new: libraries' allocations would reach our
-// delete, so the count is left out there (reported as -1).
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kCountsAllocations = false;
-#else
-constexpr bool kCountsAllocations = true;
-void* operator new(std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) {
-    return operator new(size);
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-    std::free(p);
-}
-#endif
+#include "tools/common/AllocationCounter.h"
 
 namespace {
 
@@ -91,17 +59,17 @@ void FullFloorFrame(benchmark::State& state) {
             EmptyWarehouses(floor.world());
             state.ResumeTiming();
         }
-        const long before = g_allocations.load(std::memory_order_relaxed);
+        const long before = bench::Allocations();
         floor.Step();
-        allocations += g_allocations.load(std::memory_order_relaxed) - before;
+        allocations += bench::Allocations() - before;
     }
     state.counters["game_s_per_wall_s"] =
         benchmark::Counter(static_cast<double>(state.iterations()) * StandaloneFloor::kFrame,
                            benchmark::Counter::kIsRate);
     state.counters["allocs_per_frame"] =
-        kCountsAllocations ? benchmark::Counter(static_cast<double>(allocations),
-                                                benchmark::Counter::kAvgIterations)
-                           : benchmark::Counter(-1);
+        bench::CountsAllocations() ? benchmark::Counter(static_cast<double>(allocations),
+                                                        benchmark::Counter::kAvgIterations)
+                                   : benchmark::Counter(-1);
     engine::Log::SetCapture({});
     if (errors) state.SkipWithError("the floor logged error lines");
 }
