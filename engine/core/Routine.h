@@ -2,6 +2,7 @@
 #pragma once
 
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <functional>
@@ -52,6 +53,10 @@ public:
         ~promise_type() {
             if (child) child.destroy();
         }
+        // Frames come from free lists by size, so a steady frame loop that starts and ends
+        // routines does not reach the heap (the sanitizer builds use the heap, to keep checking).
+        static void* operator new(std::size_t size);
+        static void operator delete(void* frame, std::size_t size) noexcept;
 
         std::suspend_always await_transform(WaitForSeconds w);
         std::suspend_always await_transform(WaitForSecondsRealtime w);
