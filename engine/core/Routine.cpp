@@ -43,7 +43,8 @@ void* Routine::promise_type::operator new(std::size_t size) {
         head = frame->next;
         return frame;
     }
-    return ::operator new(c* kGrain);
+    const std::size_t rounded = c * kGrain;
+    return ::operator new(rounded);
 }
 
 void Routine::promise_type::operator delete(void* frame, std::size_t size) noexcept {
