@@ -84,6 +84,17 @@ inline std::shared_ptr<DataSources> MakeTables() {
 
 class EconomyFixture : public SaveStoreFixture {
 protected:
+    // A world-2 task row for tests that build their own task table in PrepareTables.
+    static void AddTask(DataSources& data, int id, int type, int target, const char* custom,
+                        const char* reward) {
+        TaskData* row = data.add_m_taskdata();
+        row->set_worldid(2);
+        row->set_id(id);
+        row->set_tasktype(type);
+        row->set_targetvalue(target);
+        row->set_customvalue(custom);
+        row->set_rewardnum(reward);
+    }
     void SetUp() override {
         SaveStoreFixture::SetUp();
         EvtDispatcher::RemoveAllListener();

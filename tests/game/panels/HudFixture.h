@@ -71,16 +71,6 @@ protected:
             row->set_info("Task type * #");
         }
     }
-    static void AddTask(DataSources& data, int id, int type, int target, const char* custom,
-                        const char* reward) {
-        TaskData* row = data.add_m_taskdata();
-        row->set_worldid(2);
-        row->set_id(id);
-        row->set_tasktype(type);
-        row->set_targetvalue(target);
-        row->set_customvalue(custom);
-        row->set_rewardnum(reward);
-    }
 
     MainPanel* OpenHud() {
         MainPanel* hud = ui.Add<MainPanel>(true);

@@ -24,16 +24,6 @@ protected:
         AddType(data, 3, "Finish * orders #1");
         AddType(data, 4, "Hire * workers");
     }
-    static void AddTask(DataSources& data, int id, int type, int target, const char* custom,
-                        const char* reward) {
-        TaskData* row = data.add_m_taskdata();
-        row->set_worldid(2);
-        row->set_id(id);
-        row->set_tasktype(type);
-        row->set_targetvalue(target);
-        row->set_customvalue(custom);
-        row->set_rewardnum(reward);
-    }
     static void AddType(DataSources& data, int id, const char* text) {
         TaskTypeData* row = data.add_m_tasktypedata();
         row->set_id(id);
