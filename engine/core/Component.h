@@ -1,8 +1,10 @@
 // Behaviour attached to a scene object, with the usual lifecycle called by the frame loop.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
+#include "engine/core/FreeListPool.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 
@@ -18,6 +20,13 @@ class Transform;
 class Component : public Object {
 public:
     ~Component() override;
+
+    // Components are added and destroyed all through play (a rubber's trigger each time it goes
+    // onto the belt): their memory comes from the thread's free lists.
+    static void* operator new(std::size_t size) { return FreeListPool::ThreadAllocate(size); }
+    static void operator delete(void* block, std::size_t size) noexcept {
+        FreeListPool::ThreadFree(block, size);
+    }
 
     SceneObject& sceneObject() const { return *owner_; }
     Transform& transform() const;

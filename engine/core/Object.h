@@ -3,6 +3,8 @@
 
 #include <memory>
 
+#include "engine/core/FreeListPool.h"
+
 namespace engine {
 
 class Object {
@@ -24,7 +26,9 @@ protected:
     bool pendingDestroy_ = false;
 
 private:
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    // From the pool: objects (a component on every rubber the belt carries) come and go all
+    // through play.
+    std::shared_ptr<bool> alive_ = std::allocate_shared<bool>(FreeListAllocator<bool>(), true);
 };
 
 }  // namespace engine

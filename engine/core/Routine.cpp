@@ -1,60 +1,16 @@
 #include "engine/core/Routine.h"
 
-#include <array>
-#include <new>
-
+#include "engine/core/FreeListPool.h"
 #include "engine/core/Time.h"
 
 namespace engine {
 
-namespace {
-
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-constexpr bool kPoolFrames = false;
-#else
-constexpr bool kPoolFrames = true;
-#endif
-
-// Frame sizes are rounded up to whole grains; larger frames than the last class use the heap.
-constexpr std::size_t kGrain = 64;
-constexpr std::size_t kClasses = 64;  // up to 4 KB
-
-struct FreeFrame {
-    FreeFrame* next;
-};
-
-// Per thread, and never destroyed: a routine may end during static destruction at exit.
-std::array<FreeFrame*, kClasses>& FreeLists() {
-    thread_local auto* lists = new std::array<FreeFrame*, kClasses>{};
-    return *lists;
-}
-
-std::size_t ClassOf(std::size_t size) {
-    return (size + kGrain - 1) / kGrain;
-}
-
-}  // namespace
-
 void* Routine::promise_type::operator new(std::size_t size) {
-    const std::size_t c = ClassOf(size);
-    if (!kPoolFrames || c >= kClasses) return ::operator new(size);
-    FreeFrame*& head = FreeLists()[c];
-    if (FreeFrame* frame = head) {
-        head = frame->next;
-        return frame;
-    }
-    const std::size_t rounded = c * kGrain;
-    return ::operator new(rounded);
+    return FreeListPool::ThreadAllocate(size);
 }
 
 void Routine::promise_type::operator delete(void* frame, std::size_t size) noexcept {
-    const std::size_t c = ClassOf(size);
-    if (!kPoolFrames || c >= kClasses) {
-        ::operator delete(frame);
-        return;
-    }
-    FreeFrame*& head = FreeLists()[c];
-    head = new (frame) FreeFrame{head};
+    FreeListPool::ThreadFree(frame, size);
 }
 
 std::suspend_always Routine::promise_type::await_transform(WaitForSeconds w) {

@@ -268,17 +268,23 @@ void World::MoveToPersistent(SceneObject* object) {
 
 void World::FlushDestroyed() {
     // OnDestroy may destroy more; keep going until nothing is queued.
+    // The lists being worked off are kept for the next frame, so a steady game does not
+    // allocate them again; a nested flush finds them taken and starts fresh ones.
     while (!destroyObjects_.empty() || !destroyComponents_.empty()) {
-        std::vector<Ref<Component>> comps;
+        std::vector<Ref<Component>> comps = std::move(spareComponents_);
         comps.swap(destroyComponents_);
         for (auto& ref : comps) {
             if (Component* c = ref.get()) DestroyComponentNow(c);
         }
-        std::vector<Ref<SceneObject>> objects;
+        comps.clear();
+        spareComponents_ = std::move(comps);
+        std::vector<Ref<SceneObject>> objects = std::move(spareObjects_);
         objects.swap(destroyObjects_);
         for (auto& ref : objects) {
             if (SceneObject* o = ref.get()) DestroyNow(o);
         }
+        objects.clear();
+        spareObjects_ = std::move(objects);
     }
     Compact();
 }

@@ -89,6 +89,9 @@ private:
     std::vector<Component*> startingNow_;
     std::vector<Ref<SceneObject>> destroyObjects_;
     std::vector<Ref<Component>> destroyComponents_;
+    // Emptied lists FlushDestroyed keeps for the next frame.
+    std::vector<Ref<SceneObject>> spareObjects_;
+    std::vector<Ref<Component>> spareComponents_;
     int batchDepth_ = 0;
     std::vector<Ref<Component>> batched_;
     RoutineScheduler routines_;
