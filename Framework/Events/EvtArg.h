@@ -6,7 +6,8 @@
 #include <string>
 #include <typeindex>
 #include <typeinfo>
-#include <vector>
+
+#include "engine/core/InlineVector.h"
 
 class EvtArg {
 public:
@@ -78,4 +79,5 @@ private:
     std::type_index modelType_ = std::type_index(typeid(void));
 };
 
-using EvtArgs = std::vector<EvtArg>;
+// Events carry up to four arguments, held inline so a dispatch never allocates.
+using EvtArgs = engine::InlineVector<EvtArg, 4>;
