@@ -56,8 +56,8 @@ double BaseAreaModel::Salary() const {
            SalaryMultiple();
 }
 
-std::string BaseAreaModel::SalaryStr() const {
-    return StringUtils::GetNumStr(Salary());
+const std::string& BaseAreaModel::SalaryStr() const {
+    return salaryText_.Of(Salary());
 }
 
 double BaseAreaModel::MinSalary() const {

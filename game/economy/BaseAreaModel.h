@@ -6,6 +6,7 @@
 
 #include "Framework/Protos/AreaData.pb.h"
 #include "game/economy/BaseAreaInfo.h"
+#include "game/economy/CoinText.h"
 #include "game/economy/Purchase.h"
 
 class WorldModel;
@@ -37,7 +38,8 @@ public:
     float Time() const;
     // Coins per work cycle.
     double Salary() const;
-    std::string SalaryStr() const;
+    // The salary as shown over the floor; formatted again only when the salary changes.
+    const std::string& SalaryStr() const;
     // Coins per minute: Salary * (60 / Time), the quotient in single precision.
     double MinSalary() const;
     virtual std::string MinSalaryStr() const;
@@ -104,4 +106,5 @@ public:
 
 private:
     WorldModel* world_ = nullptr;
+    mutable CoinText salaryText_;
 };

@@ -38,8 +38,8 @@ double WorkerModel::Salary() const {
     return LvRow().gainperonce();
 }
 
-std::string WorkerModel::SalaryStr() const {
-    return StringUtils::GetNumStr(Salary());
+const std::string& WorkerModel::SalaryStr() const {
+    return salaryText_.Of(Salary());
 }
 
 float WorkerModel::Time() const {

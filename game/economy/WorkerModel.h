@@ -6,6 +6,7 @@
 
 #include "Framework/Protos/WorkerLvData.pb.h"
 #include "Framework/Protos/WorkerNumData.pb.h"
+#include "game/economy/CoinText.h"
 #include "game/economy/Purchase.h"
 #include "game/economy/WorkerInfo.h"
 
@@ -33,7 +34,8 @@ public:
     // The row values below are read at row LV (level) or row Num (head count). Throws
     // std::out_of_range naming the group and table when the data has no such row.
     double Salary() const;
-    std::string SalaryStr() const;
+    // The salary as shown over the floor; formatted again only when the salary changes.
+    const std::string& SalaryStr() const;
     float Time() const;
     // Coins per minute for one worker: Salary * (60 / Time), the quotient in single precision.
     double MinSalary() const;
@@ -65,6 +67,7 @@ public:
 
 private:
     WorldModel* world_ = nullptr;
+    mutable CoinText salaryText_;
     const WorkerLvData& LvRow() const;
     const WorkerNumData& NumRow() const;
 };

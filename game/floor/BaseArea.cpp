@@ -192,22 +192,28 @@ void BaseArea::ShowEffect() {
 void BaseArea::StartWork(float delay, std::function<void()> callback) {
     IsWork = true;
     if (ConveyorControl) ConveyorControl->SetActive(true);
-    StartRoutine(ToolManager::IDoAction(delay, [this, callback = std::move(callback)] {
-        if (animator) animator->SetBool("IsWork", true);
-        RefreshWorkSpeed();
-        StartRoutine(ToolManager::IDoAction(kWorkPulseSeconds, [this] {
-            if (animator) animator->SetBool("IsWork", false);
-        }));
-        if (callback) callback();
+    StartRoutine(IStartWork(delay, std::move(callback)));
+}
+
+engine::Routine BaseArea::IStartWork(float delay, std::function<void()> callback) {
+    co_await engine::WaitForSeconds{delay};
+    if (animator) animator->SetBool("IsWork", true);
+    RefreshWorkSpeed();
+    StartRoutine(ToolManager::IDoAction(kWorkPulseSeconds, [this] {
+        if (animator) animator->SetBool("IsWork", false);
     }));
+    if (callback) callback();
 }
 
 void BaseArea::StopWork(float delay, std::function<void()> callback) {
-    StartRoutine(ToolManager::IDoAction(delay, [this, callback = std::move(callback)] {
-        IsWork = false;
-        if (ConveyorControl) ConveyorControl->SetActive(false);
-        if (callback) callback();
-    }));
+    StartRoutine(IStopWork(delay, std::move(callback)));
+}
+
+engine::Routine BaseArea::IStopWork(float delay, std::function<void()> callback) {
+    co_await engine::WaitForSeconds{delay};
+    IsWork = false;
+    if (ConveyorControl) ConveyorControl->SetActive(false);
+    if (callback) callback();
 }
 
 void BaseArea::Wait(std::function<bool()> condition) {

@@ -99,6 +99,9 @@ private:
     void OnAreaSalaryUp(const EvtArgs& args);
     void RemoveListeners();
     engine::Routine IWait(std::function<bool()> condition);
+    // The delayed halves of StartWork and StopWork; the callback waits in the routine's frame.
+    engine::Routine IStartWork(float delay, std::function<void()> callback);
+    engine::Routine IStopWork(float delay, std::function<void()> callback);
     void GrowIn();
     bool listening_ = false;
     bool waiting_ = false;

@@ -117,22 +117,22 @@ bool BaseWorld::IsAllWarehouseFull() const {
     return free - boxesPromised_ <= 0;
 }
 
-int BaseWorld::PickWarehouse(const std::vector<int>& counts) {
+int BaseWorld::PickWarehouse(const std::array<int, 3>& counts) {
     const int index = ToolManager::GetMaxValue(counts);
     return index >= 0 ? index : RandomUtils::Range(0, static_cast<int>(counts.size()));
 }
 
 Warehouse* BaseWorld::GetEmptyWarehouse() const {
     if (warehouses.size() < 3) return warehouses.empty() ? nullptr : warehouses.front();
-    std::vector<int> free;
-    for (std::size_t i = 0; i < 3; ++i) free.push_back(warehouses[i]->FreeForNewBoxes());
+    std::array<int, 3> free{};
+    for (std::size_t i = 0; i < 3; ++i) free[i] = warehouses[i]->FreeForNewBoxes();
     return warehouses[static_cast<std::size_t>(PickWarehouse(free))];
 }
 
 Warehouse* BaseWorld::GetMaxWarehouse(ResourcesType type) const {
     if (warehouses.size() < 3) return nullptr;
-    std::vector<int> held;
-    for (std::size_t i = 0; i < 3; ++i) held.push_back(warehouses[i]->GetResourcesNum(type));
+    std::array<int, 3> held{};
+    for (std::size_t i = 0; i < 3; ++i) held[i] = warehouses[i]->GetResourcesNum(type);
     Warehouse* picked = warehouses[static_cast<std::size_t>(PickWarehouse(held))];
     return picked->GetResourcesNum(type) > 0 ? picked : nullptr;
 }
@@ -144,13 +144,16 @@ void BaseWorld::CreatBox(ResourcesType type) {
     engine::Transform* box = FloorGoods::Make(type);
     if (!box) return;
     ++target->reserved;
-    const float ride = PathRide::Start(*box, target->Spline);
-    StartRoutine(ToolManager::IDoAction(ride, [this, target, box, type] {
-        PathRide::End(*box);
-        --target->reserved;
-        target->Add(box);
-        ++boxesDelivered_[static_cast<int>(type)];
-    }));
+    StartRoutine(IDeliverBox(*target, *box, type));
+}
+
+engine::Routine BaseWorld::IDeliverBox(Warehouse& target, engine::Transform& box,
+                                       ResourcesType type) {
+    co_await engine::WaitForSeconds{PathRide::Start(box, target.Spline)};
+    PathRide::End(box);
+    --target.reserved;
+    target.Add(&box);
+    ++boxesDelivered_[static_cast<int>(type)];
 }
 
 void BaseWorld::LookAt(int areaId) {

@@ -6,6 +6,7 @@
 // "PrintAreas", "DyeingMachines"; child i of a group goes with model i of the same kind.
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -86,7 +87,9 @@ protected:
 
 private:
     // The index GetEmptyWarehouse and GetMaxWarehouse pick from three counts.
-    static int PickWarehouse(const std::vector<int>& counts);
+    static int PickWarehouse(const std::array<int, 3>& counts);
+    // The box's ride along the warehouse's spline; it is stored when the ride ends.
+    engine::Routine IDeliverBox(Warehouse& target, engine::Transform& box, ResourcesType type);
     static inline engine::Ref<BaseWorld> inst_;
     int boxesPromised_ = 0;
     FloorLedger::Counts boxesDelivered_{};

@@ -83,12 +83,13 @@ public:
     template <class T>
     static std::map<int, T*> AddChildrenToDictionary(engine::SceneObject* parent);
 
-    // Index of the first largest value; -1 for fewer than two values or when all are equal.
-    template <class T>
-    static int GetMaxValue(const std::vector<T>& values);
+    // Index of the first largest value of a vector or array; -1 for fewer than two values or
+    // when all are equal.
+    template <class Values>
+    static int GetMaxValue(const Values& values);
     // Index of the first smallest value; -1 for fewer than two values or when all are equal.
-    template <class T>
-    static int GetMinValueIndex(const std::vector<T>& values);
+    template <class Values>
+    static int GetMinValueIndex(const Values& values);
     // The smallest value; throws std::invalid_argument for an empty list.
     template <class T>
     static T GetMinValue(const std::vector<T>& values);
@@ -113,8 +114,8 @@ public:
 
 private:
     static void RequireParent(const engine::SceneObject* parent, const char* operation);
-    template <class T, class Compare>
-    static int ExtremeIndex(const std::vector<T>& values, Compare better);
+    template <class Values, class Compare>
+    static int ExtremeIndex(const Values& values, Compare better);
 };
 
 template <class T>
@@ -152,8 +153,8 @@ std::map<int, T*> ToolManager::AddChildrenToDictionary(engine::SceneObject* pare
     return out;
 }
 
-template <class T, class Compare>
-int ToolManager::ExtremeIndex(const std::vector<T>& values, Compare better) {
+template <class Values, class Compare>
+int ToolManager::ExtremeIndex(const Values& values, Compare better) {
     if (values.size() < 2) return -1;
     size_t best = 0;
     bool allEqual = true;
@@ -164,13 +165,15 @@ int ToolManager::ExtremeIndex(const std::vector<T>& values, Compare better) {
     return allEqual ? -1 : static_cast<int>(best);
 }
 
-template <class T>
-int ToolManager::GetMaxValue(const std::vector<T>& values) {
+template <class Values>
+int ToolManager::GetMaxValue(const Values& values) {
+    using T = typename Values::value_type;
     return ExtremeIndex(values, [](const T& a, const T& b) { return a > b; });
 }
 
-template <class T>
-int ToolManager::GetMinValueIndex(const std::vector<T>& values) {
+template <class Values>
+int ToolManager::GetMinValueIndex(const Values& values) {
+    using T = typename Values::value_type;
     return ExtremeIndex(values, [](const T& a, const T& b) { return a < b; });
 }
 

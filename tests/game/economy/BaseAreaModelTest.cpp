@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "game/economy/BaseAreaModel.h"
+#include "game/economy/StringUtils.h"
 #include "tests/game/economy/EconomyFixture.h"
 
 namespace {
@@ -63,6 +64,10 @@ TEST_F(BaseAreaModelTest, DerivedNumbersMatchTheWorkedExample) {
     EXPECT_DOUBLE_EQ(a.UpSalaryCoat(), 50 + 4 * 25);
     EXPECT_EQ(a.UnlockCoat(), "1.00K");
     EXPECT_EQ(a.SalaryStr(), "30");
+    // The text is kept between cycles; a salary level up must show at once.
+    a.Info.SalaryLV = 40;
+    EXPECT_EQ(a.SalaryStr(), StringUtils::GetNumStr(a.Salary()));
+    EXPECT_NE(a.SalaryStr(), "30");
 }
 
 struct SalaryStep {
