@@ -1,6 +1,7 @@
 // The world-2 floor run on its own.
 #include "game/floor/StandaloneFloor.h"
 
+#include <cmath>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -91,6 +92,8 @@ WorldModel& StandaloneFloor::model() {
 }
 
 void StandaloneFloor::FeedRubber() {
+    const RotaryBelt* belt = world().chain.rotaryBelt;
+    if (feed_ == RubberFeed::WhenBeltEmpty && belt && !belt->Resources.empty()) return;
     for (SoleProduction* machine : world().soleProductions) {
         if (!machine->CanTakeRubber()) continue;
         if (engine::Transform* rubber = FloorGoods::Make(ResourcesType::Rubber)) {
@@ -100,11 +103,11 @@ void StandaloneFloor::FeedRubber() {
 }
 
 void StandaloneFloor::Step() {
-    if (feed_) FeedRubber();
+    if (feed_ != RubberFeed::Off) FeedRubber();
     engine::Engine::Tick(kFrame);
 }
 
 void StandaloneFloor::Run(double seconds) {
-    const long frames = static_cast<long>(seconds / kFrame + 0.5);
+    const long frames = std::lround(seconds / kFrame);
     for (long i = 0; i < frames; ++i) Step();
 }

@@ -26,12 +26,22 @@ public:
     StandaloneFloor(const StandaloneFloor&) = delete;
     StandaloneFloor& operator=(const StandaloneFloor&) = delete;
 
-    // Runs frames of kFrame until `seconds` more of game time have passed; with rubber feeding
-    // on, every sole machine that can take a rubber is handed one through its belt hand-over.
+    // Rubber handed to the sole machines through their belt hand-over before each frame, beside
+    // what the plantation, truck and belt bring.
+    enum class RubberFeed {
+        Off,
+        // Every sole machine that can take a rubber gets one: the belt's rubbers go round.
+        EveryFreeMachine,
+        // Only while the belt carries none, so the belt still hands over what the truck brings
+        // and the machines never wait long for the plantation.
+        WhenBeltEmpty,
+    };
+
+    // Runs frames of kFrame until `seconds` more of game time have passed.
     void Run(double seconds);
     // One frame.
     void Step();
-    void SetRubberFeed(bool on) { feed_ = on; }
+    void SetRubberFeed(RubberFeed feed) { feed_ = feed; }
 
     BaseWorld& world();
     WorldModel& model();
@@ -43,6 +53,6 @@ public:
 private:
     void FeedRubber();
     std::shared_ptr<WorldInfo2> info_;
-    bool feed_ = false;
+    RubberFeed feed_ = RubberFeed::Off;
     long fed_ = 0;
 };

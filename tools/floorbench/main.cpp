@@ -3,33 +3,22 @@
 //   floorbench [RECORD] [--minutes N]
 //
 // RECORD (default tests/fixtures/saves/floor-full.json) is a world-2 record with every machine
-// unlocked and every worker hired. Rubber is fed to the sole machines through their belt
-// hand-over, and the warehouses are emptied every minute of game time as orders would, so the
-// whole chain keeps working. After one minute of warm-up it runs N (default 10) minutes of
-// game time in 1/60 s frames and prints game seconds per wall second and heap allocations per
-// frame.
+// unlocked and every worker hired; the floor runs as tools/common/BenchFloor.h describes. After
+// the warm-up it runs N (default 10) minutes of game time in 1/60 s frames and prints game
+// seconds per wall second and heap allocations per frame.
 #include <chrono>
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
 #include <iostream>
-#include <new>
 #include <string>
 
-#include "engine/core/Log.h"
 #include "game/floor/BaseArea.h"
 #include "game/floor/BaseWorld.h"
-#include "game/floor/StandaloneFloor.h"
-#include "game/floor/Warehouse.h"
-#include "game/util/RandomUtils.h"
 #include "tools/common/AllocationCounter.h"
+#include "tools/common/BenchFloor.h"
 
 namespace {
-
-void EmptyWarehouses(BaseWorld& world) {
-    for (Warehouse* w : world.warehouses) w->RemoveAll();
-}
 
 int Usage() {
     std::cerr << "usage: floorbench [RECORD] [--minutes N]\n";
@@ -52,26 +41,20 @@ int main(int argc, char** argv) {
             record = arg;
         }
     }
-    long errors = 0;
-    engine::Log::SetCapture([&errors](bool error, const std::string&) { errors += error; });
     try {
-        RandomUtils::Seed(1);
-        StandaloneFloor floor(StandaloneFloor::ReadRecord(record));
-        floor.SetRubberFeed(true);
-        const long perMinute = std::lround(60.0 / StandaloneFloor::kFrame);
-        for (long i = 0; i < perMinute; ++i) floor.Step();
-        EmptyWarehouses(floor.world());
+        bench::BenchFloor run(record);
+        const long warmUpAllocations = run.WarmUp();
 
-        const long frames = static_cast<long>(minutes * perMinute);
+        const long frames = static_cast<long>(minutes * bench::BenchFloor::kFramesPerMinute);
         long allocations = 0;
         long framesWithAllocations = 0;
         long worstFrame = 0;
         std::chrono::duration<double> wall{0};
         for (long i = 0; i < frames; ++i) {
-            if (i > 0 && i % perMinute == 0) EmptyWarehouses(floor.world());
+            run.BetweenFrames();
             const long before = bench::Allocations();
             const auto start = std::chrono::steady_clock::now();
-            floor.Step();
+            run.Step();
             wall += std::chrono::steady_clock::now() - start;
             const long made = bench::Allocations() - before;
             allocations += made;
@@ -79,21 +62,25 @@ int main(int argc, char** argv) {
             if (made > worstFrame) worstFrame = made;
         }
         const double gameSeconds = frames * double(StandaloneFloor::kFrame);
+        BaseWorld& world = run.floor().world();
         long cycles = 0;
-        for (const BaseArea* area : floor.world().Areas) cycles += area->cycles;
-        std::printf("floor: %s, %.0f game minutes in 1/60 s frames after 1 minute of warm-up\n",
-                    record.c_str(), minutes);
+        for (const BaseArea* area : world.Areas) cycles += area->cycles;
+        std::printf("floor: %s, %.0f game minutes in 1/60 s frames after %d minutes of warm-up\n",
+                    record.c_str(), minutes, bench::BenchFloor::kWarmUpMinutes);
         std::printf("game seconds per wall second: %.0f (%.1f us a frame)\n",
                     gameSeconds / wall.count(), 1e6 * wall.count() / frames);
         std::printf(
             "heap allocations per frame: %.3f mean, %ld in the worst frame, %ld of %ld "
-            "frames allocate\n",
-            double(allocations) / frames, worstFrame, framesWithAllocations, frames);
-        std::printf("machine cycles: %ld, rubbers fed: %ld, error lines: %ld\n", cycles,
-                    floor.rubbersFed(), errors);
+            "frames allocate (%ld in the warm-up)\n",
+            double(allocations) / frames, worstFrame, framesWithAllocations, frames,
+            warmUpAllocations);
+        const RotaryBelt* belt = world.chain.rotaryBelt;
+        std::printf(
+            "machine cycles: %ld, rubbers fed: %ld, taken from the belt: %ld, error lines: %ld\n",
+            cycles, run.floor().rubbersFed(), belt ? long(belt->taken()) : 0L, run.errorLines());
+        return run.errorLines() ? 1 : 0;
     } catch (const std::exception& e) {
         std::cerr << "floorbench: " << e.what() << "\n";
         return 1;
     }
-    return errors ? 1 : 0;
 }

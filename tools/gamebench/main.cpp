@@ -3,15 +3,13 @@
 //   gamebench [--benchmark_format=json] [--benchmark_min_time=0.5] ...
 //
 // FullFloorFrame: one 1/60 s frame of the fully unlocked world-2 floor (the committed full-floor
-// fixture, rubber fed to the sole machines, warehouses emptied every game minute as orders
-// would), after a minute of warm-up. Counters: game seconds simulated per wall second and heap
-// allocations per frame.
+// fixture run as tools/common/BenchFloor.h describes), after its warm-up. Counters: game seconds
+// simulated per wall second and heap allocations per frame.
 // Autosave: one autosave as the game makes it, the player record and a changed world-2 record
 // through the save manager into a scratch data folder.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
-#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -21,46 +19,28 @@
 #include <string>
 
 #include "Framework/Save/SaveManager.h"
-#include "engine/core/Log.h"
 #include "engine/io/Paths.h"
 #include "game/data/DicStatic.h"
 #include "game/economy/WorldInfo.h"
 #include "game/economy/WorldModel2.h"
-#include "game/floor/BaseWorld.h"
 #include "game/floor/StandaloneFloor.h"
-#include "game/floor/Warehouse.h"
 #include "game/state/PlayerInfo.h"
 #include "game/state/SaveSetup.h"
-#include "game/util/RandomUtils.h"
 #include "tools/common/AllocationCounter.h"
+#include "tools/common/BenchFloor.h"
 
 namespace {
 
-const long kFramesPerMinute = std::lround(60.0 / StandaloneFloor::kFrame);
-
-void EmptyWarehouses(BaseWorld& world) {
-    for (Warehouse* w : world.warehouses) w->RemoveAll();
-}
-
 void FullFloorFrame(benchmark::State& state) {
-    long errors = 0;
-    engine::Log::SetCapture([&errors](bool error, const std::string&) { errors += error; });
-    RandomUtils::Seed(1);
-    StandaloneFloor floor(
-        StandaloneFloor::ReadRecord(std::string(SOLEMILL_FIXTURE_DIR) + "/floor-full.json"));
-    floor.SetRubberFeed(true);
-    for (long i = 0; i < kFramesPerMinute; ++i) floor.Step();
-    EmptyWarehouses(floor.world());
-    long frame = 0;
+    bench::BenchFloor run(std::string(SOLEMILL_FIXTURE_DIR) + "/floor-full.json");
+    run.WarmUp();
     long allocations = 0;
     for (auto _ : state) {
-        if (++frame % kFramesPerMinute == 0) {
-            state.PauseTiming();
-            EmptyWarehouses(floor.world());
-            state.ResumeTiming();
-        }
+        state.PauseTiming();
+        run.BetweenFrames();
+        state.ResumeTiming();
         const long before = bench::Allocations();
-        floor.Step();
+        run.Step();
         allocations += bench::Allocations() - before;
     }
     state.counters["game_s_per_wall_s"] =
@@ -70,8 +50,7 @@ void FullFloorFrame(benchmark::State& state) {
         bench::CountsAllocations() ? benchmark::Counter(static_cast<double>(allocations),
                                                         benchmark::Counter::kAvgIterations)
                                    : benchmark::Counter(-1);
-    engine::Log::SetCapture({});
-    if (errors) state.SkipWithError("the floor logged error lines");
+    if (run.errorLines()) state.SkipWithError("the floor logged error lines");
 }
 BENCHMARK(FullFloorFrame)->Unit(benchmark::kMicrosecond);
 

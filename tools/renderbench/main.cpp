@@ -52,7 +52,7 @@ int main(int argc, char** argv) {
     const int frames = argc > 2 ? std::max(1, std::atoi(argv[2])) : 300;
     try {
         StandaloneFloor floor(StandaloneFloor::ReadRecord(fixture));
-        floor.SetRubberFeed(true);
+        floor.SetRubberFeed(StandaloneFloor::RubberFeed::EveryFreeMachine);
         floor.Run(20.0);
         engine::NullRenderDevice null;
         Measure(null, frames, floor);

@@ -41,7 +41,7 @@ TEST_F(AutoplayPolicyTest, TenMinutesFromAFreshSaveBuyAndUnlockTheSameWayTwice) 
     for (int round = 0; round < 2; ++round) {
         RandomUtils::Seed(7);
         StandaloneFloor& run = Start("floor-fresh.json");
-        run.SetRubberFeed(true);
+        run.SetRubberFeed(StandaloneFloor::RubberFeed::EveryFreeMachine);
         AutoplayPolicy policy;
         const std::string log = Play(run, 10 * 60, policy);
         if (round == 0) {
@@ -77,7 +77,7 @@ class CarelessStartTest : public FloorFixture,
 TEST_P(CarelessStartTest, StillUnlocksPrintAreaAAndRunsTheLine) {
     const CarelessStart start = GetParam();
     StandaloneFloor& run = Start("floor-fresh.json");
-    run.SetRubberFeed(true);
+    run.SetRubberFeed(StandaloneFloor::RubberFeed::EveryFreeMachine);
     BaseAreaModel& soleA = Area(run.model(), 1);
     auto spendAll = [&] {
         bool bought = true;

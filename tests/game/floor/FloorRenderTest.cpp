@@ -122,7 +122,7 @@ TEST_F(FloorRenderTest, AFrameDuringAMachineCycleDiffersAroundTheMachine) {
     ASSERT_NE(machine, nullptr);
     const glm::vec3 at = machine->transform().position();
     const Frame idle = Draw();
-    floor.SetRubberFeed(true);
+    floor.SetRubberFeed(StandaloneFloor::RubberFeed::EveryFreeMachine);
     // Into the middle of the first work cycle, when the press is down on the rubber.
     floor.Run(SoleProduction::kStartDelay + machine->baseAreaModel->Time() * 0.5f);
     const Frame working = Draw();
@@ -142,7 +142,7 @@ TEST_F(FloorRenderTest, AFrameDuringAMachineCycleDiffersAroundTheMachine) {
 
 TEST_F(FloorRenderTest, TheFullyUnlockedFloorFitsTheDrawBudget) {
     StandaloneFloor& floor = Start("floor-full.json");
-    floor.SetRubberFeed(true);
+    floor.SetRubberFeed(StandaloneFloor::RubberFeed::EveryFreeMachine);
     floor.Run(20.0);
     engine::NullRenderDevice null;
     engine::SceneRenderer::RenderFrame(null, kW, kH, {0, 0, 0, 1});

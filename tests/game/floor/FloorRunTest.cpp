@@ -27,7 +27,7 @@ double SalariesPaid(const nlohmann::json& floor) {
 
 TEST_F(FloorFixture, ThirtyMinutesOfPrintLinesBoxWhiteShoesAndPayTheSalaries) {
     StandaloneFloor& run = Start("floor-print-lines.json");
-    run.SetRubberFeed(true);
+    run.SetRubberFeed(StandaloneFloor::RubberFeed::EveryFreeMachine);
     const double startCoins = run.model().Coin();
     run.Run(30 * 60);
     const nlohmann::json floor = FloorReport::ToJson(run.world());
@@ -77,7 +77,7 @@ std::vector<int> Stock(BaseWorld& world, bool fromModels) {
 TEST_F(FloorFixture, AQuitAtAnyMomentComesBackWithTheSavedShelvesWarehousesAndMachines) {
     for (double quitAt : {7.3, 41.9, 95.0}) {
         StandaloneFloor& run = Start("floor-print-lines.json");
-        run.SetRubberFeed(true);
+        run.SetRubberFeed(StandaloneFloor::RubberFeed::EveryFreeMachine);
         run.Run(quitAt);
         const std::vector<int> held = Stock(run.world(), false);
         EXPECT_EQ(Stock(run.world(), true), held) << "at " << quitAt;
@@ -92,7 +92,7 @@ TEST_F(FloorFixture, AQuitAtAnyMomentComesBackWithTheSavedShelvesWarehousesAndMa
             EXPECT_FALSE(area->IsWork) << "area " << area->ID();
             EXPECT_EQ(area->UnlockObj->activeSelf(), area->IsUnlock()) << "area " << area->ID();
         }
-        again.SetRubberFeed(true);
+        again.SetRubberFeed(StandaloneFloor::RubberFeed::EveryFreeMachine);
         again.Run(30);
         EXPECT_GT(again.world().Areas[0]->cycles, 0);
     }
@@ -104,7 +104,7 @@ TEST_F(FloorFixture, TheSameSeedGivesTheSameFloor) {
     for (int round = 0; round < 2; ++round) {
         RandomUtils::Seed(42);
         StandaloneFloor& run = Start("floor-print-lines.json");
-        run.SetRubberFeed(true);
+        run.SetRubberFeed(StandaloneFloor::RubberFeed::EveryFreeMachine);
         run.Run(60);
         const std::string line = FloorReport::ToJson(run.world()).dump();
         if (round == 0) first = line;

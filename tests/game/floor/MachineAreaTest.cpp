@@ -156,7 +156,7 @@ TEST_F(MachineAreaTest, TheSoleMachineRefusesASecondRubberWhileItWorks) {
 
 TEST_F(MachineAreaTest, UnlockingADyeingMachineTurnsItsLinesNextShoesIntoColourBoxes) {
     Start("floor-print-lines.json");
-    floor->SetRubberFeed(true);
+    floor->SetRubberFeed(StandaloneFloor::RubberFeed::EveryFreeMachine);
     floor->Run(60);
     nlohmann::json before = FloorReport::ToJson(floor->world());
     EXPECT_GT(before["boxes"]["WhiteBox"].get<long>(), 0);
