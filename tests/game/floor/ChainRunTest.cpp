@@ -27,20 +27,24 @@ double Earned(const nlohmann::json& floor) {
 TEST_F(FloorFixture, ANewGameTapsAndRepairsTreesAndFeedsItsSoleMachineFromTheStoreTruckAndBelt) {
     StandaloneFloor& run = StartFresh();
     const double start = run.model().Coin();
-    run.Run(3 * 60);
+    run.Run(30 * 60);
     const nlohmann::json floor = FloorReport::ToJson(run.world());
     const nlohmann::json& plantation = floor["plantation"];
-    EXPECT_GT(plantation["jobs"]["spiral"].get<int>(), 20);
-    EXPECT_GT(plantation["jobs"]["repair"].get<int>(), 10);
+    EXPECT_GT(plantation["jobs"]["spiral"].get<int>(), 50);
+    EXPECT_GT(plantation["jobs"]["repair"].get<int>(), 50);
     EXPECT_EQ(plantation["workers"]["spiral"], 3);
     EXPECT_EQ(plantation["workers"]["repair"], 2);
     EXPECT_EQ(plantation["plots_unlocked"], 1);
     EXPECT_EQ(plantation["trees"]["intact"].get<int>() + plantation["trees"]["tapped"].get<int>() +
                   plantation["trees"]["regrowing"].get<int>(),
               30);
-    EXPECT_GT(floor["truck"]["delivered"].get<int>(), 0);
-    EXPECT_GT(floor["belt"]["taken"].get<int>(), 0);
-    EXPECT_GT(floor["areas"]["1"]["cycles"].get<int>(), 0);
+    EXPECT_GT(floor["truck"]["delivered"].get<int>(), 20);
+    // The one sole machine sets the pace: each rubber the belt hands over is one cycle, the
+    // last perhaps still running.
+    const int cycles = floor["areas"]["1"]["cycles"].get<int>();
+    EXPECT_GE(cycles, 15);
+    EXPECT_GE(floor["belt"]["taken"].get<int>(), cycles);
+    EXPECT_LE(floor["belt"]["taken"].get<int>(), cycles + 1);
     EXPECT_DOUBLE_EQ(run.model().Coin(), start + Earned(floor));
     // The rubber ledger balances: every rubber made and not consumed is still on the floor.
     const int rubber = static_cast<int>(ResourcesType::Rubber);
