@@ -34,6 +34,10 @@ namespace {
 
 const glm::vec4 kClearColor{0.55f, 0.72f, 0.86f, 1.0f};
 constexpr float kFrameDelta = 1.0f / 60.0f;
+// The floor keeps every good with frames up to a third of a second; in a longer one a good can
+// pass its trigger within one step. A longer headless frame is played as equal ticks of at most
+// this.
+constexpr double kLongestTick = 1.0 / 3.0;
 
 // The signal that asked the run to stop (SIGINT or SIGTERM), 0 while none has arrived.
 volatile std::sig_atomic_t g_stopSignal = 0;
@@ -167,7 +171,8 @@ int RunHeadless(const CommandLineOptions& o, const GameHooks& hooks) {
     engine::RenderDevice::SetCurrent(&device);
     const engine::RenderDevice* lastDrawn = &device;
     const auto seconds = o.seconds ? o.seconds : std::optional<double>(kDefaultHeadlessSeconds);
-    const float delta = static_cast<float>(kFrameDelta * o.speed);
+    const double frame = kFrameDelta * o.speed;
+    const float delta = static_cast<float>(frame / std::ceil(frame / kLongestTick - 1e-6));
     engine::Time::SetMaximumDeltaTime(std::max(delta, engine::Time::maximumDeltaTime()));
     engine::Screen::Set(o.width, o.height);
     if (Boot(o, hooks)) {

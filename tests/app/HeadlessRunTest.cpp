@@ -169,6 +169,23 @@ TEST(HeadlessRunTest, AScreenshotWithoutAnyOpenGlContextFailsInsteadOfWritingABl
     EXPECT_FALSE(std::filesystem::exists(target));
 }
 
+TEST(HeadlessRunTest, AFastForwardPastTwentyPlaysTheFloorInThirdSecondTicks) {
+    // Frames of 1.7 s let goods pass their triggers: the floor stood still.
+    const auto floorAt = [](const char* speed) {
+        TempDir dir(std::string("speed-") + speed);
+        const CommandOutcome run =
+            RunCommand(Game("--headless --seconds 600 --seed 4 --speed " + std::string(speed) +
+                            " --data-dir " + dir.path().string()));
+        EXPECT_EQ(run.status, 0) << run.out;
+        return LastJsonLine(run.out);
+    };
+    const nlohmann::json fast = floorAt("100");
+    const nlohmann::json twenty = floorAt("20");
+    EXPECT_GT(fast["floor"]["areas"]["1"]["cycles"].get<int>(), 3);
+    EXPECT_EQ(fast["floor"], twenty["floor"]);
+    EXPECT_EQ(fast["frames"], twenty["frames"]);
+}
+
 TEST(HeadlessRunTest, TheSummaryReportsWhatTheLastFrameDrew) {
     TempDir dir("render-summary");
     const CommandOutcome run =
