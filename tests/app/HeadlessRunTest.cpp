@@ -17,6 +17,7 @@
 #include <thread>
 
 #include "tests/support/CommandRun.h"
+#include "tests/support/FloorCoins.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -27,15 +28,6 @@ std::string Game(const std::string& args) {
 
 std::string SaveTool(const std::filesystem::path& dir, const std::string& args) {
     return std::string(SOLEMILL_SAVETOOL_BINARY) + " --data-dir " + dir.string() + " " + args;
-}
-
-// Coins the floor paid during a run: machine cycles and tree jobs.
-double Earned(const nlohmann::json& floor) {
-    double sum = 0;
-    for (const auto& [id, area] : floor["areas"].items()) sum += area["coins"].get<double>();
-    for (const auto& [kind, coins] : floor["plantation"]["coins"].items())
-        sum += coins.get<double>();
-    return sum;
 }
 
 TEST(HeadlessRunTest, FirstRunStoresTheDefaultsAndASecondRunReadsThemBack) {
@@ -51,7 +43,7 @@ TEST(HeadlessRunTest, FirstRunStoresTheDefaultsAndASecondRunReadsThemBack) {
     EXPECT_DOUBLE_EQ(summary["game_seconds"].get<double>(), 10.0);
     // S2 starts after the 2 s loading hold; a tick comes for each full game second after that.
     EXPECT_EQ(summary["passing_seconds"], 7);
-    EXPECT_DOUBLE_EQ(summary["coins"].get<double>(), 100.0 + Earned(summary["floor"]));
+    EXPECT_DOUBLE_EQ(summary["coins"].get<double>(), 100.0 + FloorCoinsPaid(summary["floor"]));
     EXPECT_EQ(summary["tasks"], nlohmann::json::array({0, 1, 2}));
     EXPECT_EQ(summary["data_dir"], dir.path().string());
 
@@ -77,7 +69,7 @@ TEST(HeadlessRunTest, FirstRunStoresTheDefaultsAndASecondRunReadsThemBack) {
     ASSERT_EQ(second.status, 0);
     const auto again = LastJsonLine(second.out);
     EXPECT_DOUBLE_EQ(again["coins"].get<double>(),
-                     world["Coin"].get<double>() + Earned(again["floor"]));
+                     world["Coin"].get<double>() + FloorCoinsPaid(again["floor"]));
     int tapped = 0;
     for (const auto& state : world["productionAreaInfos"][0]["TreeInfos"]) tapped += state == 1;
     EXPECT_EQ(again["floor"]["restored"]["plantation"]["trees"]["tapped"], tapped);

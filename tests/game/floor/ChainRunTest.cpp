@@ -11,18 +11,11 @@
 #include "game/floor/Forklift.h"
 #include "game/floor/SoleProduction.h"
 #include "tests/game/floor/FloorFixture.h"
+#include "tests/support/FloorCoins.h"
 
 namespace {
 
 using floor_test::FloorFixture;
-
-double Earned(const nlohmann::json& floor) {
-    double sum = 0;
-    for (const auto& [id, area] : floor["areas"].items()) sum += area["coins"].get<double>();
-    for (const auto& [kind, coins] : floor["plantation"]["coins"].items())
-        sum += coins.get<double>();
-    return sum;
-}
 
 TEST_F(FloorFixture, ANewGameTapsAndRepairsTreesAndFeedsItsSoleMachineFromTheStoreTruckAndBelt) {
     StandaloneFloor& run = StartFresh();
@@ -45,7 +38,7 @@ TEST_F(FloorFixture, ANewGameTapsAndRepairsTreesAndFeedsItsSoleMachineFromTheSto
     EXPECT_GE(cycles, 15);
     EXPECT_GE(floor["belt"]["taken"].get<int>(), cycles);
     EXPECT_LE(floor["belt"]["taken"].get<int>(), cycles + 1);
-    EXPECT_DOUBLE_EQ(run.model().Coin(), start + Earned(floor));
+    EXPECT_DOUBLE_EQ(run.model().Coin(), start + FloorCoinsPaid(floor));
     // The rubber ledger balances: every rubber made and not consumed is still on the floor.
     const int rubber = static_cast<int>(ResourcesType::Rubber);
     EXPECT_EQ(run.world().ledger.Expected(ResourcesType::Rubber), FloorReport::Alive()[rubber]);

@@ -11,32 +11,24 @@
 #include "game/floor/Shelf.h"
 #include "game/floor/Warehouse.h"
 #include "tests/game/floor/FloorFixture.h"
+#include "tests/support/FloorCoins.h"
 
 namespace {
 
 using floor_test::FloorFixture;
 
-// Machine cycles and tree jobs: every coin the floor earns.
-double SalariesPaid(const nlohmann::json& floor) {
-    double sum = 0;
-    for (const auto& [id, area] : floor["areas"].items()) sum += area["coins"].get<double>();
-    for (const auto& [kind, coins] : floor["plantation"]["coins"].items())
-        sum += coins.get<double>();
-    return sum;
-}
-
 TEST_F(FloorFixture, ThirtyMinutesOfPrintLinesBoxWhiteShoesAndPayTheSalaries) {
+    // No rubber is fed: the plantation, the truck and the belt supply the sole machines.
     StandaloneFloor& run = Start("floor-print-lines.json");
-    run.SetRubberFeed(StandaloneFloor::RubberFeed::EveryFreeMachine);
     const double startCoins = run.model().Coin();
     run.Run(30 * 60);
     const nlohmann::json floor = FloorReport::ToJson(run.world());
-    EXPECT_GT(floor["boxes"]["WhiteBox"].get<long>(), 0);
+    EXPECT_GE(floor["boxes"]["WhiteBox"].get<long>(), 30);
     EXPECT_EQ(floor["boxes"]["ColorBox"].get<long>(), 0);
     EXPECT_GT(floor["areas"]["3"]["cycles"].get<long>(), 0);
     EXPECT_GT(floor["areas"]["4"]["cycles"].get<long>(), 0);
     EXPECT_EQ(floor["areas"]["5"]["cycles"].get<long>(), 0);
-    EXPECT_DOUBLE_EQ(run.model().Coin(), startCoins + SalariesPaid(floor));
+    EXPECT_DOUBLE_EQ(run.model().Coin(), startCoins + FloorCoinsPaid(floor));
     EXPECT_TRUE(errors.empty()) << errors.front();
 
     // The ledger balances: every good made is somewhere or has become its product, and what is
