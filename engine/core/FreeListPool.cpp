@@ -40,8 +40,8 @@ void* FreeListPool::Allocate(std::size_t size) {
         return block;
     }
     // Whole grains, so a block serves every size of its class.
-    const std::size_t grains = c == 0 ? 1 : c;
-    return ::operator new(grains* kGrain);
+    const std::size_t bytes = (c == 0 ? 1 : c) * kGrain;
+    return ::operator new(bytes);
 }
 
 void FreeListPool::Free(void* block, std::size_t size) noexcept {
