@@ -21,7 +21,8 @@ public:
     FreeListPool(const FreeListPool&) = delete;
     FreeListPool& operator=(const FreeListPool&) = delete;
 
-    // A block of at least `size` bytes: the last freed one of its size class, if any.
+    // A block of at least `size` bytes: the last freed one of its size class, if any. Blocks
+    // are aligned as ::operator new aligns them, so types aligned beyond that stay off the pool.
     void* Allocate(std::size_t size);
     // Takes back a block that Allocate gave for the same `size`.
     void Free(void* block, std::size_t size) noexcept;
