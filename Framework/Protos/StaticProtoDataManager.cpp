@@ -1,6 +1,8 @@
 #include "Framework/Protos/StaticProtoDataManager.h"
 
+#include <fstream>
 #include <nlohmann/json.hpp>
+#include <stdexcept>
 
 #include "engine/core/Log.h"
 #include "engine/io/Paths.h"
@@ -21,6 +23,16 @@ std::filesystem::path Resolve(const std::string& configured, const char* child) 
 
 std::string StaticProtoDataManager::PROTO_PATH;
 std::string StaticProtoDataManager::EMF_PATH;
+
+std::shared_ptr<DataSources> StaticProtoDataManager::ReadPackaged() {
+    const auto file = engine::Paths::AssetsDir() / PROTO_FILE;
+    std::ifstream in(file, std::ios::binary);
+    auto data = std::make_shared<DataSources>();
+    if (!in || !data->ParseFromIstream(&in)) {
+        throw std::runtime_error(file.string() + ": cannot read the static data file");
+    }
+    return data;
+}
 
 StaticProtoDataManager::StaticProtoDataManager(DataCheck overrideCheck)
     : m_overrideCheck(std::move(overrideCheck)) {}

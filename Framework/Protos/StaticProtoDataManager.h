@@ -35,6 +35,10 @@ public:
     // outside input); throws with the problem.
     using DataCheck = std::function<void(const DataSources&, const std::filesystem::path&)>;
 
+    // The packaged data file, read and decoded at once, for tools and benchmarks that run without
+    // the boot; throws std::runtime_error naming the file when it cannot be read or decoded.
+    static std::shared_ptr<DataSources> ReadPackaged();
+
     explicit StaticProtoDataManager(DataCheck overrideCheck = {});
     ~StaticProtoDataManager() override;
 

@@ -7,7 +7,7 @@
 #include <stdexcept>
 
 #include "Framework/Events/EvtDispatcher.h"
-#include "Framework/Protos/DataSources.pb.h"
+#include "Framework/Protos/StaticProtoDataManager.h"
 #include "engine/content/ContentLoader.h"
 #include "engine/content/EngineContentTypes.h"
 #include "engine/content/SceneLoading.h"
@@ -25,20 +25,6 @@
 #include "game/floor/SoleProduction.h"
 #include "game/state/DataStatic.h"
 
-namespace {
-
-std::shared_ptr<DataSources> ReadStaticData() {
-    const auto file = engine::Paths::AssetsDir() / "Protos" / "DataSources.bytes";
-    std::ifstream in(file, std::ios::binary);
-    auto data = std::make_shared<DataSources>();
-    if (!in || !data->ParseFromIstream(&in)) {
-        throw std::runtime_error(file.string() + ": cannot read the static data file");
-    }
-    return data;
-}
-
-}  // namespace
-
 nlohmann::json StandaloneFloor::ReadRecord(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) throw std::runtime_error(path + ": cannot open the world record");
@@ -55,7 +41,7 @@ StandaloneFloor::StandaloneFloor(const nlohmann::json& record) {
     engine::World::Reset();
     engine::Engine::ResetClock();
     EvtDispatcher::RemoveAllListener();
-    DicStatic::Init(ReadStaticData());
+    DicStatic::Init(Kestrel::StaticProtoDataManager::ReadPackaged());
     DataStatic::Reset();
     DataStatic::playerInfo.InitDefault();
     DataStatic::player = PlayerModel::GetPlayer(DataStatic::playerInfo);

@@ -12,12 +12,11 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <new>
-#include <sstream>
 #include <string>
 
+#include "Framework/Protos/StaticProtoDataManager.h"
 #include "Framework/Save/SaveManager.h"
 #include "engine/io/Paths.h"
 #include "game/data/DicStatic.h"
@@ -59,16 +58,12 @@ void Autosave(benchmark::State& state) {
         std::filesystem::temp_directory_path() / ("gamebench-" + std::to_string(::getpid()));
     engine::Paths::SetPersistentDataDir(dir);
     SaveSetup::Install();
-    const auto dataFile = engine::Paths::AssetsDir() / "Protos" / "DataSources.bytes";
-    std::ifstream in(dataFile, std::ios::binary);
-    std::stringstream bytes;
-    bytes << in.rdbuf();
-    auto tables = std::make_shared<DataSources>();
-    if (!in || !tables->ParseFromString(bytes.str())) {
-        state.SkipWithError(("cannot read the static data file " + dataFile.string()).c_str());
+    try {
+        DicStatic::Init(Kestrel::StaticProtoDataManager::ReadPackaged());
+    } catch (const std::exception& e) {
+        state.SkipWithError(e.what());
         return;
     }
-    DicStatic::Init(tables);
     PlayerInfo player;
     player.InitDefault();
     auto worldInfo = std::make_shared<WorldInfo2>();

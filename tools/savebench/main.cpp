@@ -7,12 +7,11 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "Framework/Protos/StaticProtoDataManager.h"
 #include "Framework/Save/PreferenceStoreHelper.h"
 #include "Framework/Save/SaveCipher.h"
 #include "Framework/Save/SaveCodec.h"
@@ -86,16 +85,12 @@ int main(int argc, char** argv) {
     PlayerInfo player;
     player.InitDefault();
     // The world model lays out its record from the packaged tables.
-    const auto dataFile = engine::Paths::AssetsDir() / "Protos" / "DataSources.bytes";
-    std::ifstream in(dataFile, std::ios::binary);
-    std::stringstream bytes;
-    bytes << in.rdbuf();
-    auto tables = std::make_shared<DataSources>();
-    if (!in || !tables->ParseFromString(bytes.str())) {
-        std::cerr << "savebench: cannot read the static data file " << dataFile << "\n";
+    try {
+        DicStatic::Init(Kestrel::StaticProtoDataManager::ReadPackaged());
+    } catch (const std::exception& e) {
+        std::cerr << "savebench: " << e.what() << "\n";
         return 1;
     }
-    DicStatic::Init(tables);
     // The first-run world record, laid out by its model: every area, plot, shelf and warehouse.
     auto worldInfo = std::make_shared<WorldInfo2>();
     worldInfo->InitDefault();
