@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <nlohmann/json.hpp>
+#include <stdexcept>
 #include <string>
 
 #include "engine/core/SceneObject.h"
@@ -20,6 +21,20 @@ public:
     // An object of the content being built by path: relative to the template root, or for a
     // scene "Root/Child/..." from its root objects. Null if there is none.
     SceneObject* Resolve(const std::string& path) const;
+    // The T on the object that fields[key] names (a path as Resolve takes it); null when the
+    // field is absent. Throws std::runtime_error naming the file, the field and the path when
+    // no such object has a T (`kind` names T in the message).
+    template <class T>
+    T* FieldComponent(const nlohmann::json& fields, const char* key, const char* kind) const {
+        if (!fields.contains(key)) return nullptr;
+        const std::string path = fields.at(key).get<std::string>();
+        SceneObject* object = Resolve(path);
+        T* found = object ? object->GetComponent<T>() : nullptr;
+        if (!found) {
+            throw std::runtime_error(source_ + ": " + key + " \"" + path + "\" has no " + kind);
+        }
+        return found;
+    }
 
     void SetRoot(SceneObject* root) { root_ = root; }
 

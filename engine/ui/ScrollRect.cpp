@@ -91,15 +91,11 @@ void ScrollRect::RegisterContentType() {
         "ScrollRect", [](ScrollRect& s, const nlohmann::json& f, ContentContext& ctx) {
             s.horizontal = f.value("horizontal", s.horizontal);
             s.vertical = f.value("vertical", s.vertical);
-            for (const char* key : {"content", "viewport"}) {
-                if (!f.contains(key)) continue;
-                const std::string path = f[key].get<std::string>();
-                SceneObject* o = ctx.Resolve(path);
-                RectTransform* r = o ? o->GetComponent<RectTransform>() : nullptr;
-                if (!r)
-                    throw std::runtime_error(std::string(key) + " \"" + path +
-                                             "\" has no RectTransform");
-                (std::string(key) == "content" ? s.content : s.viewport) = r;
+            if (auto* r = ctx.FieldComponent<RectTransform>(f, "content", "RectTransform")) {
+                s.content = r;
+            }
+            if (auto* r = ctx.FieldComponent<RectTransform>(f, "viewport", "RectTransform")) {
+                s.viewport = r;
             }
         });
 }

@@ -75,13 +75,7 @@ void Selectable::OnPointerExit(PointerEventData&) {
 
 void Selectable::ReadSelectableFields(Selectable& s, const nlohmann::json& f, ContentContext& ctx) {
     s.interactable_ = f.value("interactable", true);
-    if (f.contains("targetGraphic")) {
-        const std::string path = f["targetGraphic"].get<std::string>();
-        SceneObject* o = ctx.Resolve(path);
-        Graphic* g = o ? o->GetComponent<Graphic>() : nullptr;
-        if (!g) throw std::runtime_error("targetGraphic \"" + path + "\" has no graphic");
-        s.targetGraphic = g;
-    }
+    if (auto* g = ctx.FieldComponent<Graphic>(f, "targetGraphic", "graphic")) s.targetGraphic = g;
     const std::string transition = f.value("transition", std::string("ColorTint"));
     if (transition == "None") {
         s.transition = Transition::None;

@@ -103,15 +103,11 @@ void Slider::RegisterContentType() {
             } else {
                 throw std::runtime_error("unknown direction \"" + dir + "\"");
             }
-            for (const char* key : {"fillRect", "handleRect"}) {
-                if (!f.contains(key)) continue;
-                const std::string path = f[key].get<std::string>();
-                SceneObject* o = ctx.Resolve(path);
-                RectTransform* r = o ? o->GetComponent<RectTransform>() : nullptr;
-                if (!r)
-                    throw std::runtime_error(std::string(key) + " \"" + path +
-                                             "\" has no RectTransform");
-                (std::string(key) == "fillRect" ? s.fillRect : s.handleRect) = r;
+            if (auto* r = ctx.FieldComponent<RectTransform>(f, "fillRect", "RectTransform")) {
+                s.fillRect = r;
+            }
+            if (auto* r = ctx.FieldComponent<RectTransform>(f, "handleRect", "RectTransform")) {
+                s.handleRect = r;
             }
             s.SetValue(f.value("value", s.minValue), false);
         });

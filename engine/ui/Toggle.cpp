@@ -48,20 +48,8 @@ void Toggle::RegisterContentType() {
         "Toggle", [](Toggle& t, const nlohmann::json& f, ContentContext& ctx) {
             ReadSelectableFields(t, f, ctx);
             t.isOn_ = f.value("isOn", t.isOn_);
-            if (f.contains("graphic")) {
-                const std::string path = f["graphic"].get<std::string>();
-                SceneObject* o = ctx.Resolve(path);
-                Graphic* g = o ? o->GetComponent<Graphic>() : nullptr;
-                if (!g) throw std::runtime_error("graphic \"" + path + "\" has no graphic");
-                t.graphic = g;
-            }
-            if (f.contains("group")) {
-                const std::string path = f["group"].get<std::string>();
-                SceneObject* o = ctx.Resolve(path);
-                ToggleGroup* g = o ? o->GetComponent<ToggleGroup>() : nullptr;
-                if (!g) throw std::runtime_error("group \"" + path + "\" has no ToggleGroup");
-                t.SetGroup(g);
-            }
+            if (auto* g = ctx.FieldComponent<Graphic>(f, "graphic", "graphic")) t.graphic = g;
+            if (auto* g = ctx.FieldComponent<ToggleGroup>(f, "group", "ToggleGroup")) t.SetGroup(g);
         });
 }
 

@@ -158,13 +158,8 @@ void OrderCar::OnDestroy() {
 void OrderCar::RegisterContentType() {
     engine::ComponentRegistry::Register<OrderCar>(
         "OrderCar", [](OrderCar& car, const nlohmann::json& f, engine::ContentContext& ctx) {
-            if (!f.contains("forklift")) return;
-            const std::string path = f.at("forklift").get<std::string>();
-            engine::SceneObject* o = ctx.Resolve(path);
-            car.forklift = o ? o->GetComponent<Forklift>() : nullptr;
-            if (!car.forklift) {
-                throw std::runtime_error(ctx.source() + ": OrderCar forklift \"" + path +
-                                         "\" is no Forklift");
+            if (auto* forklift = ctx.FieldComponent<Forklift>(f, "forklift", "Forklift")) {
+                car.forklift = forklift;
             }
         });
 }

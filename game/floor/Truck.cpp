@@ -198,15 +198,10 @@ void Truck::OnDestroy() {
 }
 
 void Truck::RegisterContentType() {
-    engine::ComponentRegistry::Register<Truck>(
-        "Truck", [](Truck& t, const nlohmann::json& f, engine::ContentContext& ctx) {
-            if (!f.contains("path")) return;
-            const std::string path = f.at("path").get<std::string>();
-            engine::SceneObject* o = ctx.Resolve(path);
-            t.loop = o ? o->GetComponent<engine::SplinePathComponent>() : nullptr;
-            if (!t.loop) {
-                throw std::runtime_error(ctx.source() + ": Truck path \"" + path +
-                                         "\" is no SplinePath");
-            }
-        });
+    engine::ComponentRegistry::Register<Truck>("Truck", [](Truck& t, const nlohmann::json& f,
+                                                           engine::ContentContext& ctx) {
+        if (auto* loop = ctx.FieldComponent<engine::SplinePathComponent>(f, "path", "SplinePath")) {
+            t.loop = loop;
+        }
+    });
 }

@@ -135,18 +135,10 @@ void UIProgressFillBarCom::SetProgress(float v) {
 namespace {
 template <class T>
 T* Widget(engine::ContentContext& ctx, const nlohmann::json& f, const char* key, bool required) {
-    if (!f.contains(key)) {
-        if (required)
-            throw std::runtime_error(ctx.source() + ": UIProgressBarCom needs \"" + key + "\"");
-        return nullptr;
+    if (required && !f.contains(key)) {
+        throw std::runtime_error(ctx.source() + ": UIProgressBarCom needs \"" + key + "\"");
     }
-    const std::string path = f.at(key).get<std::string>();
-    engine::SceneObject* o = ctx.Resolve(path);
-    T* t = o ? o->GetComponent<T>() : nullptr;
-    if (!t)
-        throw std::runtime_error(ctx.source() + ": UIProgressBarCom " + key + " \"" + path +
-                                 "\" has no such widget");
-    return t;
+    return ctx.FieldComponent<T>(f, key, "such widget");
 }
 
 eProgressDirection ParseDirection(const std::string& name, const std::string& source) {

@@ -114,6 +114,39 @@ TEST_F(ContentLoaderTest, ErrorsNameTheFileAndTheCause) {
     }
 }
 
+struct Link : Component {
+    Speed* speed = nullptr;
+};
+
+TEST_F(ContentLoaderTest, AFieldNamingAComponentFindsItOrNamesFileFieldAndPath) {
+    ComponentRegistry::Register<Link>("Link",
+                                      [](Link& l, const nlohmann::json& f, ContentContext& ctx) {
+                                          l.speed = ctx.FieldComponent<Speed>(f, "speed", "Speed");
+                                      });
+    const auto linkTo = [&](const std::string& field) {
+        Write("Templates/Linked.json", R"({"name":"L","components":[{"type":"Link")" + field +
+                                           R"(}],"children":[{"name":"Plain"},
+            {"name":"Fast","components":[{"type":"Speed","value":1}]}]})");
+        ContentLoader::ClearCache();
+        return ContentLoader::Instantiate("Linked");
+    };
+    EXPECT_EQ(linkTo("")->GetComponent<Link>()->speed, nullptr);
+    SceneObject* fast = linkTo(R"(,"speed":"Fast")");
+    EXPECT_EQ(fast->GetComponent<Link>()->speed, fast->Find("Fast")->GetComponent<Speed>());
+    for (const char* path : {"Nowhere", "Plain"}) {
+        SCOPED_TRACE(path);
+        try {
+            linkTo(std::string(R"(,"speed":")") + path + "\"");
+            ADD_FAILURE() << "accepted";
+        } catch (const std::runtime_error& e) {
+            EXPECT_NE(std::string(e.what()).find("Linked.json: speed \"" + std::string(path) +
+                                                 "\" has no Speed"),
+                      std::string::npos)
+                << e.what();
+        }
+    }
+}
+
 // Counts the components woken before their fields were read.
 struct Needy : Component {
     bool read = false;
