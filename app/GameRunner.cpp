@@ -210,13 +210,38 @@ int RunHeadless(const CommandLineOptions& o, const GameHooks& hooks) {
     return ExitCode();
 }
 
+bool EnvironmentNames(const char* variable) {
+    const char* value = std::getenv(variable);
+    return value && *value;
+}
+
+// SDL falls back to its offscreen driver when no display answers, and the game would then run
+// unseen until killed: a window needs a display, or the offscreen driver asked for by name.
+const char* const kNoDisplay =
+    "No display to open the game window on: neither DISPLAY nor WAYLAND_DISPLAY names a display "
+    "that answers. Run with --headless (add --screenshot FILE for a picture), or set "
+    "SDL_VIDEODRIVER=offscreen to run the window without a display.";
+
+bool IsDisplaylessDriver(const std::string& driver) {
+    return driver == "offscreen" || driver == "dummy";
+}
+
 int RunWindow(const CommandLineOptions& o, const GameHooks& hooks) {
+    const bool driverAskedFor = EnvironmentNames("SDL_VIDEODRIVER");
+    if (!driverAskedFor && !EnvironmentNames("DISPLAY") && !EnvironmentNames("WAYLAND_DISPLAY")) {
+        engine::Log::Error(kNoDisplay);
+        return 1;
+    }
     std::unique_ptr<engine::SdlWindow> window;
     try {
         window = std::make_unique<engine::SdlWindow>("Solemill", o.width, o.height);
     } catch (const std::exception& e) {
         engine::Log::Error(e.what());
-        engine::Log::Error("Run with --headless on a machine without a display.");
+        engine::Log::Error(kNoDisplay);
+        return 1;
+    }
+    if (!driverAskedFor && IsDisplaylessDriver(window->videoDriver())) {
+        engine::Log::Error(kNoDisplay);
         return 1;
     }
     std::unique_ptr<engine::GlRenderDevice> devicePtr;

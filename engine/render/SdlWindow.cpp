@@ -106,6 +106,11 @@ SdlWindow::SdlWindow(const std::string& title, int width, int height, bool hidde
     RefreshSize();
 }
 
+std::string SdlWindow::videoDriver() const {
+    const char* name = SDL_GetCurrentVideoDriver();
+    return name ? name : "";
+}
+
 SdlWindow::~SdlWindow() {
     const LeakCheckPause pause;
     if (context_) SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context_));

@@ -29,6 +29,8 @@ public:
     // Size of the drawable in pixels (may differ from the window size on high-DPI screens).
     int width() const { return width_; }
     int height() const { return height_; }
+    // The name of the SDL video driver in use ("x11", "wayland", "offscreen", ...).
+    std::string videoDriver() const;
 
     // Extra handler for raw events (pointer input), called for every event.
     void SetEventHook(std::function<void(const SDL_Event&)> hook) { hook_ = std::move(hook); }
