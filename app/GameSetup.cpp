@@ -63,6 +63,8 @@ nlohmann::json UiSummary() {
             ui["speed_power"] = hud->Power;
         }
         for (Kestrel::UIObject* panel : Mgr::uiMgr->OpenPanels()) {
+            // A hidden system panel is kept for later but is not on screen.
+            if (!panel->IsShown()) continue;
             panels.push_back({{"name", Kestrel::PanelTypeName(typeid(*panel))},
                               {"layer", panel->GetCurrentSortLayer()}});
         }

@@ -16,9 +16,12 @@ public:
     virtual int GetCurrentSortLayer() { return currentSortLayer; }
     // Called once the template is instantiated and m_go is set; panels take their view here.
     virtual void Init() {}
-    // A system panel closed without force is hidden instead of destroyed.
-    virtual void Hide() {}
-    virtual void Show() {}
+    // A system panel closed without force is hidden instead of destroyed: its object is
+    // deactivated, so it neither draws nor takes taps. Show (a later Add) activates it again.
+    virtual void Hide();
+    virtual void Show();
+    // False while the panel is hidden.
+    bool IsShown() const;
     // What the panel's close button (or background) does; panels close themselves here.
     virtual void CloseBtnCB() {}
     // Runs onDestroy, then destroys the panel's scene object.

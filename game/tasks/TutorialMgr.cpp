@@ -7,8 +7,10 @@
 #include "Framework/Core/Mgr.h"
 #include "Framework/Localization/LocalizationManager.h"
 #include "Framework/UI/UIManager.h"
+#include "game/state/DataStatic.h"
 #include "game/tasks/DoSomethingTutorial.h"
 #include "game/tasks/ShowInfoTutorial.h"
+#include "game/tasks/TutorialModel.h"
 #include "game/tasks/TutorialPanel.h"
 
 void TutorialMgr::AddNewTutorial() {
@@ -25,5 +27,7 @@ void TutorialMgr::AddNewTutorial() {
 }
 
 void TutorialMgr::OnFinishNewTutorial() {
+    // Stored at once, so that the introduction counts as seen even if the game stops now.
+    if (DataStatic::tutorial) DataStatic::tutorial->SetFinishNewIslandTutorial(true);
     if (Mgr::uiMgr) Mgr::uiMgr->Close<TutorialPanel>(true, false);
 }

@@ -1,8 +1,9 @@
 // --tutorial plays the introduction and P opens the plantation panel in a --dev run; neither
-// happens in a plain run.
+// happens in a plain run. The introduction ends after a tap on each of its screens.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <fstream>
@@ -36,4 +37,29 @@ TEST(DeveloperFlags, TutorialAndPlantationPanelOpenOnlyWhenAskedFor) {
                               (dir / "keys.txt").string());
     EXPECT_EQ(std::find(plain.begin(), plain.end(), "TutorialPanel"), plain.end()) << plain;
     EXPECT_EQ(std::find(plain.begin(), plain.end(), "ProductionAreaPanel"), plain.end()) << plain;
+}
+
+TEST(DeveloperFlags, TheIntroductionEndsAfterATapOnEachScreenAndIsStoredAsFinished) {
+    TempDir dir("tutorial");
+    const std::string data = (dir / "data").string();
+    // The first step is a callback; each of the three text screens then waits for a tap.
+    std::ofstream(dir / "input.txt") << "3.0 tap TutorialPanel/BGImg\n"
+                                        "4.0 tap TutorialPanel/BGImg\n"
+                                        "5.0 tap TutorialPanel/BGImg\n";
+    const CommandOutcome two = RunCommand(std::string(SOLEMILL_GAME_BINARY) +
+                                          " --headless --seconds 4.5 --tutorial --data-dir " +
+                                          (dir / "early").string() + " --input " +
+                                          (dir / "input.txt").string());
+    ASSERT_EQ(two.status, 0) << two.out;
+    const auto midway = OpenPanels(LastJsonLine(two.out));
+    EXPECT_NE(std::find(midway.begin(), midway.end(), "TutorialPanel"), midway.end()) << midway;
+
+    const auto after = Panels("--seconds 6 --tutorial --data-dir " + data + " --input " +
+                              (dir / "input.txt").string());
+    EXPECT_EQ(std::find(after.begin(), after.end(), "TutorialPanel"), after.end()) << after;
+    const CommandOutcome stored = RunCommand(std::string(SOLEMILL_SAVETOOL_BINARY) +
+                                             " --data-dir " + data + " show TutorialInfo");
+    ASSERT_EQ(stored.status, 0) << stored.out;
+    EXPECT_TRUE(nlohmann::json::parse(stored.out).value("hasFinishNewTutorial", false))
+        << stored.out;
 }
