@@ -46,10 +46,9 @@ TEST(DeveloperFlags, TheIntroductionEndsAfterATapOnEachScreenAndIsStoredAsFinish
     std::ofstream(dir / "input.txt") << "3.0 tap TutorialPanel/BGImg\n"
                                         "4.0 tap TutorialPanel/BGImg\n"
                                         "5.0 tap TutorialPanel/BGImg\n";
-    const CommandOutcome two = RunCommand(std::string(SOLEMILL_GAME_BINARY) +
-                                          " --headless --seconds 4.5 --tutorial --data-dir " +
-                                          (dir / "early").string() + " --input " +
-                                          (dir / "input.txt").string());
+    const CommandOutcome two = RunCommand(
+        std::string(SOLEMILL_GAME_BINARY) + " --headless --seconds 4.5 --tutorial --data-dir " +
+        (dir / "early").string() + " --input " + (dir / "input.txt").string());
     ASSERT_EQ(two.status, 0) << two.out;
     const auto midway = OpenPanels(LastJsonLine(two.out));
     EXPECT_NE(std::find(midway.begin(), midway.end(), "TutorialPanel"), midway.end()) << midway;

@@ -22,15 +22,14 @@ class NoDisplay : public ::testing::TestWithParam<DisplayCase> {};
 TEST_P(NoDisplay, AWindowRunNeedsADisplayOrTheOffscreenDriverByName) {
     const DisplayCase& c = GetParam();
     TempDir dir("nodisplay");
-    const CommandOutcome run =
-        RunCommand(std::string("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER ") +
-                       c.environment + " " + SOLEMILL_GAME_BINARY + " --seconds 0.5 --data-dir " +
-                       (dir / "data").string(),
-                   true);
+    const CommandOutcome run = RunCommand(
+        std::string("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER ") + c.environment + " " +
+            SOLEMILL_GAME_BINARY + " --seconds 0.5 --data-dir " + (dir / "data").string(),
+        true);
     EXPECT_EQ(run.status, c.status) << run.out;
     if (c.status == 0) return;
-    for (const char* named : {"DISPLAY", "WAYLAND_DISPLAY", "--headless",
-                              "SDL_VIDEODRIVER=offscreen"}) {
+    for (const char* named :
+         {"DISPLAY", "WAYLAND_DISPLAY", "--headless", "SDL_VIDEODRIVER=offscreen"}) {
         EXPECT_NE(run.out.find(named), std::string::npos) << named << " in:\n" << run.out;
     }
 }

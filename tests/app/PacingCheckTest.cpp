@@ -14,13 +14,14 @@ namespace {
 // Every milestone of the README at its stated time; a salary level every `every` seconds of
 // the first hour except from `quietFrom` to `quietTo`, where only `quietKind` happens.
 std::string Events(int every, int quietFrom, int quietTo, const std::string& quietKind) {
-    std::string csv = "game_seconds,kind,target,price,reward\n"
-                      "5,unlock,Print Area A,0,0\n"
-                      "540,unlock,Sole Machine B,300000,0\n"
-                      "1800,unlock,Print Area B,2500000,0\n"
-                      "2700,plot_unlock,Mine2,5000000,0\n"
-                      "3300,unlock,Dyeing Machine A,15000000,0\n"
-                      "8400,unlock,Dyeing Machine B,500000000,0\n";
+    std::string csv =
+        "game_seconds,kind,target,price,reward\n"
+        "5,unlock,Print Area A,0,0\n"
+        "540,unlock,Sole Machine B,300000,0\n"
+        "1800,unlock,Print Area B,2500000,0\n"
+        "2700,plot_unlock,Mine2,5000000,0\n"
+        "3300,unlock,Dyeing Machine A,15000000,0\n"
+        "8400,unlock,Dyeing Machine B,500000000,0\n";
     for (int t = 6; t <= 3600; t += every) {
         const bool quiet = t > quietFrom && t < quietTo;
         csv += std::to_string(t) + "," + (quiet ? quietKind : "salary_level") +
@@ -32,7 +33,7 @@ std::string Events(int every, int quietFrom, int quietTo, const std::string& qui
 CommandOutcome Check(const TempDir& dir, const std::string& events) {
     std::ofstream(dir / "events.csv") << events;
     return RunCommand(std::string(SOLEMILL_SOURCE_DIR) + "/scripts/pacing-check --events " +
-                      (dir / "events.csv").string(),
+                          (dir / "events.csv").string(),
                       true);
 }
 
