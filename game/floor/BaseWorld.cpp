@@ -15,6 +15,7 @@
 #include "game/floor/PrintArea.h"
 #include "game/floor/Shelf.h"
 #include "game/floor/SoleProduction.h"
+#include "game/floor/StallMarks.h"
 #include "game/floor/Warehouse.h"
 #include "game/util/RandomUtils.h"
 #include "game/util/ToolManager.h"
@@ -65,6 +66,7 @@ void BaseWorld::Init(WorldModel& model) {
     chain.InitEvent();
     chain.InitOrderCar(sceneObject(), model,
                        [this](ResourcesType type) -> Capacity* { return GetMaxWarehouse(type); });
+    if (!GetComponent<StallMarks>()) sceneObject().AddComponent<StallMarks>()->Bind(*this);
     Isinit = false;
     const nlohmann::json built = FloorReport::ToJson(*this);
     for (const char* key : {"rubber_store", "belt", "plantation", "warehouses", "order"}) {

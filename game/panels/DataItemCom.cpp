@@ -14,21 +14,13 @@
 #include "engine/ui/Text.h"
 #include "game/economy/BaseAreaModel.h"
 #include "game/economy/StringUtils.h"
+#include "game/floor/BaseArea.h"
+#include "game/floor/BaseWorld.h"
 #include "game/ui/PurchaseButtonCom.h"
 #include "game/ui/UISound.h"
 #include "game/ui/UITip.h"
 
 namespace {
-
-// The text of `key` with "{0}" replaced by `value`.
-std::string Loc(const std::string& key, const std::string& value) {
-    std::string out = Localized(key);
-    for (std::size_t p = out.find("{0}"); p != std::string::npos; p = out.find("{0}", p)) {
-        out.replace(p, 3, value);
-        p += value.size();
-    }
-    return out;
-}
 
 // The shortest decimal text that reads back as the same float ("4", "3.88").
 std::string FloatText(float value) {
@@ -91,10 +83,17 @@ void DataItemCom::Awake() {
     unlockLook_ = FindWidget<PurchaseButtonCom>(root, "Data/Lock/UnlockBtn");
     salaryLook_ = FindWidget<PurchaseButtonCom>(root, "Data/UnLock/Item1/Btn");
     timeLook_ = FindWidget<PurchaseButtonCom>(root, "Data/UnLock/Item2/Btn");
+    incomeColor_ = IncomeTxt->GetColor();
 }
 
 void DataItemCom::Init(BaseAreaModel& areaModel) {
     AreaModel = &areaModel;
+    floorArea_ = nullptr;
+    if (const BaseWorld* world = BaseWorld::Inst()) {
+        for (BaseArea* area : world->Areas) {
+            if (area->ID() == areaModel.ID) floorArea_ = area;
+        }
+    }
     InitData();
     InitEvent();
 }
@@ -183,11 +182,12 @@ void DataItemCom::RefreshUnLockInfo() {
 
 void DataItemCom::RefreshTimeItem() {
     if (!AreaModel || !AreaModel->IsUnlock()) return;
-    TimeTxt->SetText(Loc("MachineSeconds", FloatText(AreaModel->Time())));
-    CurrentSpeedLVTxt->SetText(Loc("MachineLevel", std::to_string(AreaModel->CurrentTimeLV())));
-    TargetLVTxt->SetText(Loc("MachineEvolve", std::to_string(AreaModel->NextTimeLV())));
+    TimeTxt->SetText(Localized("MachineSeconds", FloatText(AreaModel->Time())));
+    CurrentSpeedLVTxt->SetText(
+        Localized("MachineLevel", std::to_string(AreaModel->CurrentTimeLV())));
+    TargetLVTxt->SetText(Localized("MachineEvolve", std::to_string(AreaModel->NextTimeLV())));
     SpeedMoneyTxt->SetText(StringUtils::GetNumStr(AreaModel->UpTimeCoat()));
-    IncomeTxt->SetText(Loc("MachinePerMinute", AreaModel->MinSalaryStr()));
+    RefreshIncome();
     // One lit star per rank: a speed level that evolves the area lights the next one.
     engine::SceneObject& stars = StarsImg->sceneObject();
     for (std::size_t i = 0; i < stars.childCount(); ++i) {
@@ -201,14 +201,46 @@ void DataItemCom::RefreshTimeItem() {
 
 void DataItemCom::RefreshSalaryItem() {
     if (!AreaModel || !AreaModel->IsUnlock()) return;
-    IncomeTxt->SetText(Loc("MachinePerMinute", AreaModel->MinSalaryStr()));
-    CurrentSalaryLVTxt->SetText(Loc("MachineLevel", std::to_string(AreaModel->CurrentSalaryLV())));
-    NextLVTxt->SetText(Loc("MachineLevel", std::to_string(AreaModel->NextSalaryLV())));
-    MultipleTxt->SetText(Loc("MachineMultiple", FloatText(AreaModel->SalaryMultiple())));
+    RefreshIncome();
+    CurrentSalaryLVTxt->SetText(
+        Localized("MachineLevel", std::to_string(AreaModel->CurrentSalaryLV())));
+    NextLVTxt->SetText(Localized("MachineLevel", std::to_string(AreaModel->NextSalaryLV())));
+    MultipleTxt->SetText(Localized("MachineMultiple", FloatText(AreaModel->SalaryMultiple())));
     SalaryMoneyTxt->SetText(StringUtils::GetNumStr(AreaModel->UpSalaryCoat()));
     SalarySlider->minValue = 0;
     SalarySlider->maxValue = 1;
     SalarySlider->SetValue(AreaModel->GetSalaryProgress(), false);
+}
+
+void DataItemCom::RefreshIncome() {
+    const BaseWorld* world = BaseWorld::Inst();
+    shownStall_ = floorArea_ && world ? StallHint::Of(*world, *floorArea_) : StallHint{};
+    switch (shownStall_.kind) {
+        case StallHint::Kind::None:
+            IncomeTxt->SetText(Localized("MachinePerMinute", AreaModel->MinSalaryStr()));
+            break;
+        case StallHint::Kind::UnlockArea:
+            IncomeTxt->SetText(
+                Localized("MachineStalledUnlock",
+                          Localized("AreaName" + std::to_string(shownStall_.unlock->ID))));
+            break;
+        case StallHint::Kind::WarehousesFull:
+            IncomeTxt->SetText(Localized("MachineStalledWarehouses"));
+            break;
+        case StallHint::Kind::ShelfFull:
+            IncomeTxt->SetText(Localized("MachineStalledShelf"));
+            break;
+    }
+    IncomeTxt->SetColor(shownStall_.kind == StallHint::Kind::None
+                            ? incomeColor_
+                            : glm::vec4(0.86f, 0.2f, 0.15f, 1));
+}
+
+void DataItemCom::Update() {
+    if (!floorArea_ || !AreaModel || !AreaModel->IsUnlock()) return;
+    const BaseWorld* world = BaseWorld::Inst();
+    if (!world) return;
+    if (StallHint::Of(*world, *floorArea_) != shownStall_) RefreshIncome();
 }
 
 void DataItemCom::ShowRefusal(const Purchase& answer) {

@@ -7,11 +7,13 @@
 // Content type "DataItemCom": no fields. Widgets by child path below the item (see the fields).
 #pragma once
 
+#include <glm/glm.hpp>
 #include <string>
 
 #include "Framework/Events/EvtArg.h"
 #include "engine/core/Component.h"
 #include "game/economy/Purchase.h"
+#include "game/floor/StallHint.h"
 
 namespace engine {
 class Button;
@@ -22,6 +24,7 @@ class Slider;
 class Text;
 }  // namespace engine
 
+class BaseArea;
 class BaseAreaModel;
 class PurchaseButtonCom;
 
@@ -69,6 +72,9 @@ public:
     void RefreshState();
     void RefreshTimeItem();
     void RefreshSalaryItem();
+    // The income per minute: 0 with the reason while the area's machine on the floor waits for
+    // room on a full shelf, else the model's figure.
+    void RefreshIncome();
 
     // What the three buttons do.
     void UpTimeBtnCB();
@@ -84,6 +90,8 @@ public:
 protected:
     void Awake() override;
     void OnDestroy() override;
+    // Follows the machine on the floor: the income line changes when it stalls or goes on.
+    void Update() override;
 
 private:
     void InitData();
@@ -97,6 +105,10 @@ private:
     void ShowTypeIcon(const std::string& path);
     void ShowHeader(bool unlocked);
 
+    // The area's machine on the floor (none in tests without a floor) and what it last showed.
+    BaseArea* floorArea_ = nullptr;
+    StallHint shownStall_;
+    glm::vec4 incomeColor_{1.0f};
     PurchaseButtonCom* unlockLook_ = nullptr;
     PurchaseButtonCom* salaryLook_ = nullptr;
     PurchaseButtonCom* timeLook_ = nullptr;

@@ -18,7 +18,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/data/Const.h"
 #include "game/economy/WorldModel.h"
+#include "game/floor/BaseWorld.h"
 #include "game/orders/OrderModel.h"
 #include "game/orders/OrderPanel.h"
 #include "game/orders/OrderTime.h"
@@ -304,10 +306,11 @@ void MainPanel::RefreshOrderState(const EvtArgs&) {
         DataStatic::worldModels.empty() ? nullptr : DataStatic::CurrentWorld().orderModel.get();
     const bool asleep = orders && orders->IsSleep();
     SetShown(m_panel->OrderTimeTxt, asleep);
-    // The order button's badge (its OrderTip dot): a finished order waits to be claimed.
+    // The order button's badge (its OrderTip dot): a finished order waits to be claimed, or the
+    // warehouses are full and only an order empties them.
     const bool claimable = orders && !asleep && orders->GetOrderItem().has_value() &&
                            orders->GetOrderItem()->OrderState == OrderState::Completion;
-    RedPointHandler::ShowState(m_panel->OrderBadge->path, claimable);
+    RedPointHandler::ShowState(m_panel->OrderBadge->path, claimable || warehousesFull_);
 }
 
 // --- tasks -------------------------------------------------------------------------------
@@ -369,6 +372,11 @@ void MainPanel::OnUpdate() {
         RefreshPowerProgress();
     }
     if (!m_panel) return;
+    if (const bool full = WarehousesFull(); full != warehousesFull_) {
+        warehousesFull_ = full;
+        SetShown(m_panel->OrderFullTip, full);
+        RefreshOrderState(EvtDispatcher::NoArgs());
+    }
     if (speedUp_) {
         engine::Transform& glow = m_panel->SpeedEffect->transform();
         glow.SetLocalEulerAngles({0, 0,
@@ -383,6 +391,17 @@ void MainPanel::OnUpdate() {
             shownOrderTime_ = std::move(time);
         }
     }
+}
+
+bool MainPanel::WarehousesFull() {
+    if (const BaseWorld* floor = BaseWorld::Inst()) {
+        return !floor->warehouses.empty() && floor->IsAllWarehouseFull();
+    }
+    if (DataStatic::worldModels.empty()) return false;
+    const WorldModel& world = DataStatic::CurrentWorld();
+    return !world.warehouses.empty() &&
+           world.AllWarehouseResourcesNum() >=
+               static_cast<int>(world.warehouses.size()) * Const::WarehouseMaxResourcesNum;
 }
 
 void MainPanel::SpeedUpBtnCB(int state) {

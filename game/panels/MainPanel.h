@@ -79,7 +79,8 @@ public:
     // args[0]: the id of the task that changed.
     void RefreshTask(const EvtArgs& args);
     void RefreshPowerProgress();
-    // Every frame: refills the gauge at time scale exactly 1, and follows the order timer.
+    // Every frame: refills the gauge at time scale exactly 1, follows the order timer, and
+    // shows the order button's warehouses-full tip while no box has anywhere to go.
     void OnUpdate();
 
     // Coins of bursts that have not been credited yet.
@@ -98,6 +99,8 @@ private:
     void InitEvent();
     void RemoveEvents();
     void RefreshTaskTip();
+    // Every warehouse full, on the floor (boxes on their way count) or, without one, by the model.
+    static bool WarehousesFull();
     engine::Routine CoinBurst(std::uint64_t burst, CurrencyType type, glm::vec3 pos,
                               engine::SceneObject* baseobj, engine::Transform* tragetTra,
                               bool isOnlyBlow);
@@ -108,6 +111,7 @@ private:
 
     bool bound_ = false;
     bool speedUp_ = false;
+    bool warehousesFull_ = false;
     std::string shownOrderTime_;
     std::uint64_t nextBurst_ = 1;
     std::vector<std::pair<std::uint64_t, double>> pending_;

@@ -51,6 +51,7 @@ void MainPanelCom::Awake() {
     TaskRewardBtn = FindWidget<engine::Button>(r, task + "TaskReward");
     OrderTipImg = FindWidget<engine::Image>(r, "BottomRoot/Right/Order/OrderTip");
     OrderBadge = FindWidget<RedPointCom>(r, "BottomRoot/Right/Order");
+    OrderFullTip = FindWidget<engine::Image>(r, "BottomRoot/Right/Order/FullTip");
     TaskIconsTra = FindWidget<engine::RectTransform>(r, task + "TaskClick/TaskIcons");
     TaskInfoTxt = FindWidget<engine::Text>(r, task + "TaskClick/TaskInfo");
     TaskProgressSld = FindWidget<engine::Slider>(r, task + "TaskClick/TaskProgress");

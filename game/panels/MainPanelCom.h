@@ -46,6 +46,7 @@ public:
     engine::Button* TaskRewardBtn = nullptr;         // "MiddleRoot/Left/Task/TaskReward"
     engine::Image* OrderTipImg = nullptr;            // "BottomRoot/Right/Order/OrderTip"
     RedPointCom* OrderBadge = nullptr;               // "BottomRoot/Right/Order", OrderTip its dot
+    engine::Image* OrderFullTip = nullptr;           // "BottomRoot/Right/Order/FullTip"
     engine::RectTransform* TaskIconsTra = nullptr;   // ".../TaskClick/TaskIcons"
     engine::Text* TaskInfoTxt = nullptr;             // ".../TaskClick/TaskInfo"
     engine::Slider* TaskProgressSld = nullptr;       // ".../TaskClick/TaskProgress"

@@ -289,6 +289,26 @@ TEST_F(MainPanelTest, TheOrderBadgeGoesWithTheClaimAndLeavesNothingLitWhenTheHud
     EXPECT_FALSE(RedPointHandler::IsNodeRed("Main"));
 }
 
+TEST_F(MainPanelTest, FullWarehousesLightTheOrderButtonWithATipUntilABoxLeaves) {
+    MainPanel* hud = OpenHud();
+    EXPECT_FALSE(Shown(hud->m_panel->OrderFullTip));
+    auto& warehouses = world().warehouses;
+    ASSERT_EQ(warehouses.size(), 3u);
+    for (std::size_t i = 0; i < warehouses.size(); ++i) {
+        warehouses[i]->SetResourcesNum(ResourcesType::WhiteBox, i == 2 ? 19 : 20);
+    }
+    Frames(1);
+    EXPECT_FALSE(Shown(hud->m_panel->OrderFullTip)) << "one slot is still free";
+    warehouses[2]->SetResourcesNum(ResourcesType::ColorBox, 1);
+    Frames(1);
+    EXPECT_TRUE(Shown(hud->m_panel->OrderFullTip));
+    EXPECT_TRUE(RedPointHandler::IsNodeRed("Main"));
+    warehouses[0]->SetResourcesNum(ResourcesType::WhiteBox, 19);
+    Frames(1);
+    EXPECT_FALSE(Shown(hud->m_panel->OrderFullTip));
+    EXPECT_FALSE(RedPointHandler::IsNodeRed("Main"));
+}
+
 TEST_F(MainPanelTest, ADeskAsleepAtStartWakesTenSecondsAfterTheHudOpens) {
     world().orderModel->SetIsSleep(true);
     MainPanel* hud = OpenHud();
