@@ -50,7 +50,7 @@ TEST(DeveloperFlags, TheIntroductionEndsAfterATapOnEachScreenAndIsStoredAsFinish
         std::string(SOLEMILL_GAME_BINARY) + " --headless --seconds 4.5 --tutorial --data-dir " +
         (dir / "early").string() + " --input " + (dir / "input.txt").string());
     ASSERT_EQ(two.status, 0) << two.out;
-    const auto midway = OpenPanels(LastJsonLine(two.out));
+    const nlohmann::json midway = OpenPanels(LastJsonLine(two.out));
     EXPECT_NE(std::find(midway.begin(), midway.end(), "TutorialPanel"), midway.end()) << midway;
 
     const auto after = Panels("--seconds 6 --tutorial --data-dir " + data + " --input " +

@@ -39,4 +39,4 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(DisplayCase{"NothingSet", "", 1},
                       DisplayCase{"ADisplayThatDoesNotAnswer", "DISPLAY=:4097", 1},
                       DisplayCase{"OffscreenAskedFor", "SDL_VIDEODRIVER=offscreen", 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
