@@ -211,7 +211,8 @@ int RunHeadless(const CommandLineOptions& o, const GameHooks& hooks) {
 }
 
 bool EnvironmentNames(const char* variable) {
-    const char* value = std::getenv(variable);
+    // The game never changes its environment, so reading it cannot race a writer.
+    const char* value = std::getenv(variable);  // NOLINT(concurrency-mt-unsafe)
     return value && *value;
 }
 
