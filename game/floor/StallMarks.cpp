@@ -21,31 +21,35 @@ void StallMarks::Bind(BaseWorld& world) {
     shelfMarks_.clear();
     warehouseMarks_.clear();
     for (Shelf* shelf : world.shelfs) {
-        shelfMarks_.push_back(MakeMark(shelf->sceneObject(), kShelfMarkHeight));
+        Mark& mark = shelfMarks_.emplace_back();
+        mark.holder = &shelf->sceneObject();
+        mark.height = kShelfMarkHeight;
     }
     for (Warehouse* warehouse : world.warehouses) {
-        warehouseMarks_.push_back(MakeMark(warehouse->sceneObject(), kWarehouseMarkHeight));
+        Mark& mark = warehouseMarks_.emplace_back();
+        mark.holder = &warehouse->sceneObject();
+        mark.height = kWarehouseMarkHeight;
     }
 }
 
-StallMarks::Mark StallMarks::MakeMark(engine::SceneObject& holder, float height) {
-    Mark mark;
-    mark.object = engine::SceneObject::Create("StallMark", &holder);
-    mark.object->transform().localPosition = {0.0f, height, 0.0f};
+void StallMarks::MakeObject(Mark& mark) {
+    mark.object = engine::SceneObject::Create("StallMark", mark.holder);
+    mark.object->transform().localPosition = {0.0f, mark.height, 0.0f};
     mark.text = mark.object->AddComponent<engine::TextMesh>();
     mark.text->size = kMarkSize;
     mark.text->color = kMarkColor;
     mark.text->outlineColor = kMarkOutline;
-    mark.object->SetActive(false);
-    return mark;
 }
 
 void StallMarks::Show(Mark& mark, const StallHint& hint) {
     if (mark.shown == hint) return;
     mark.shown = hint;
-    if (!mark.object) return;
-    mark.object->SetActive(hint.kind != StallHint::Kind::None);
-    if (hint.kind == StallHint::Kind::None) return;
+    if (hint.kind == StallHint::Kind::None) {
+        if (mark.object) mark.object->SetActive(false);
+        return;
+    }
+    if (!mark.object) MakeObject(mark);
+    mark.object->SetActive(true);
     std::string text = Localized("StallFull");
     // Full warehouses and slow carriers say so elsewhere (the order button, the machine panel);
     // a line that nothing takes from yet says here what would.

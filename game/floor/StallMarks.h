@@ -24,7 +24,8 @@ public:
     static constexpr float kShelfMarkHeight = 2.4f;
     static constexpr float kWarehouseMarkHeight = 3.6f;
 
-    // Makes one hidden mark per shelf and warehouse of `world`.
+    // Watches the shelves and warehouses of `world`; a mark's object is made the first time it
+    // shows, so a floor that never stalls has none.
     void Bind(BaseWorld& world);
     // What the mark over shelf `index` (or warehouse `index`) shows; empty while hidden.
     std::string ShelfMark(std::size_t index) const;
@@ -35,11 +36,13 @@ protected:
 
 private:
     struct Mark {
+        engine::SceneObject* holder = nullptr;
+        float height = 0;
         engine::SceneObject* object = nullptr;
         engine::TextMesh* text = nullptr;
         StallHint shown;
     };
-    static Mark MakeMark(engine::SceneObject& holder, float height);
+    static void MakeObject(Mark& mark);
     static void Show(Mark& mark, const StallHint& hint);
     static std::string MarkOf(const std::vector<Mark>& marks, std::size_t index);
 
