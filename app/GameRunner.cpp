@@ -17,6 +17,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/haptics/SdlHapticDevice.h"
 #include "engine/input/Keyboard.h"
 #include "engine/io/AsyncFileRead.h"
 #include "engine/io/DataDirLock.h"
@@ -262,6 +263,8 @@ int RunWindow(const CommandLineOptions& o, const GameHooks& hooks) {
     } catch (const std::exception& e) {
         engine::Log::Info(std::string(e.what()) + "; playing without sound");
     }
+    engine::SdlHapticDevice haptics;
+    engine::HapticDevice::SetCurrent(&haptics);
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
     std::unique_ptr<engine::InputRecorder> recorder;
@@ -293,6 +296,7 @@ int RunWindow(const CommandLineOptions& o, const GameHooks& hooks) {
     recorder.reset();
     if (o.screenshot) WriteScreenshot(device, *o.screenshot);
     engine::World::Reset();
+    engine::HapticDevice::SetCurrent(nullptr);
     engine::AudioDevice::SetCurrent(nullptr);
     engine::RenderDevice::SetCurrent(nullptr);
     return ExitCode();

@@ -27,6 +27,7 @@
 #include "game/scene/S1.h"
 #include "game/scene/S2.h"
 #include "game/scene/S3.h"
+#include "game/services/VibrationTest.h"
 #include "game/tasks/TutorialPanelCom.h"
 #include "game/ui/AnimatedProgressbar.h"
 #include "game/ui/ButtonSoundCom.h"
@@ -98,4 +99,5 @@ void RegisterGameComponents() {
     DataItemCom::RegisterContentType();
     PurchaseButtonCom::RegisterContentType();
     ButtonSoundCom::RegisterContentType();
+    VibrationTest::RegisterContentType();
 }

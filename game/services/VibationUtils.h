@@ -1,5 +1,5 @@
-// Haptic pulses through SDL's haptic API on devices that have a rumble motor; on a machine
-// without one (or headless) the calls do nothing.
+// Haptic pulses for the game: a light and a heavy impact, played on the engine's current haptic
+// device (none headless and on machines without a motor, where the calls do nothing).
 #pragma once
 
 class VibationUtils {
@@ -8,6 +8,6 @@ public:
     static void VibrateHeavy();
     // How many pulses were asked for (played or not), for tests and the run summary.
     static int requested();
-    // Closes the device, if one was opened.
-    static void Shutdown();
+    // Forgets the count (tests).
+    static void Reset();
 };
