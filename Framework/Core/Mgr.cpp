@@ -31,7 +31,7 @@ Kestrel::CacheManager* Mgr::cacheMgr = nullptr;
 Kestrel::UIManager* Mgr::uiMgr = nullptr;
 Kestrel::SceneManager* Mgr::sceneMgr = nullptr;
 Kestrel::StaticProtoDataManager* Mgr::protoMgr = nullptr;
-Kestrel::LocalizationManager* Mgr::localizationMgr = nullptr;
+Kestrel::ILocalizationManager* Mgr::localizationMgr = nullptr;
 IMgr* Mgr::notificationMgr = nullptr;
 GameSaveManager* Mgr::saveMgr = nullptr;
 Kestrel::AudioManager* Mgr::audioMgr = nullptr;
@@ -112,7 +112,9 @@ void Mgr::CreateDefaultManagers() {
     Register(*this, uiMgr,
              std::make_unique<UIManager>(asset, cache, eUIType::CanvasUI, eUIMatchType::Dock));
     Register(*this, sceneMgr, std::make_unique<SceneManager>(cache));
-    Register(*this, localizationMgr, std::make_unique<LocalizationManager>(asset, 1));
+    auto localization = std::make_unique<LocalizationManager>(asset, 1);
+    localizationMgr = localization.get();
+    Add(std::move(localization));
     Register(*this, audioMgr, std::make_unique<AudioManager>(asset, save));
     Register(*this, analyMgr, std::make_unique<AnalyticsManager>());
 }

@@ -20,7 +20,7 @@ class CacheManager;
 class UIManager;
 class SceneManager;
 class StaticProtoDataManager;
-class LocalizationManager;
+class ILocalizationManager;
 class AudioManager;
 }  // namespace Kestrel
 class GameSaveManager;
@@ -71,7 +71,7 @@ public:
     static Kestrel::UIManager* uiMgr;
     static Kestrel::SceneManager* sceneMgr;
     static Kestrel::StaticProtoDataManager* protoMgr;
-    static Kestrel::LocalizationManager* localizationMgr;
+    static Kestrel::ILocalizationManager* localizationMgr;
     // Declared for completeness; nothing sets or uses it.
     static IMgr* notificationMgr;
     static GameSaveManager* saveMgr;

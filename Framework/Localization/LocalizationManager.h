@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "Framework/Core/IMgr.h"
+#include "Framework/Localization/ILocalizationManager.h"
 #include "Framework/Localization/SystemLanguage.h"
 
 namespace Kestrel {
@@ -25,7 +26,7 @@ class AssetManager;
 std::map<std::string, std::string> ParseLanguageTable(const std::string& text,
                                                       const std::string& source);
 
-class LocalizationManager : public IMgr {
+class LocalizationManager : public IMgr, public ILocalizationManager {
 public:
     // `assetMgr` reads the tables and decides readiness; not owned. `uiType` is kept only.
     LocalizationManager(AssetManager* assetMgr, int uiType);
@@ -40,13 +41,13 @@ public:
     void InitDic(SystemLanguage language);
     void ChooseLanguage(SystemLanguage language);
     // As ChooseLanguage, then raises ChangeLanguage once a table was set.
-    void ChangeLanguage(SystemLanguage language);
+    void ChangeLanguage(SystemLanguage language) override;
     // The text of `key`; the key itself when the table lacks it (so a missing text shows).
-    std::string GetStr(const std::string& key) const;
+    std::string GetStr(const std::string& key) const override;
     // True when the table in use has `key`.
-    bool HasKey(const std::string& key) const { return languageDic.count(key) != 0; }
-    const std::vector<SystemLanguage>& GetExistLanguage() const { return existLanguage; }
-    SystemLanguage GetCurLanguage() const { return curUseLanguage; }
+    bool HasKey(const std::string& key) const override { return languageDic.count(key) != 0; }
+    const std::vector<SystemLanguage>& GetExistLanguage() const override { return existLanguage; }
+    SystemLanguage GetCurLanguage() const override { return curUseLanguage; }
     // The font the tables ask for: none, texts keep their own.
     const void* GetFont() const { return nullptr; }
     std::string GetFileByLang(SystemLanguage language) const;
