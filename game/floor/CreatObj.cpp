@@ -2,12 +2,40 @@
 #include "game/floor/CreatObj.h"
 
 #include "engine/content/ComponentRegistry.h"
+#include "engine/content/ContentLoader.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
 
 glm::vec3 CreatObj::GetPos(int index) const {
     const int perLayer = XNum * ZNum;
     if (perLayer <= 0 || index < 0) return glm::vec3(0.0f);
     return {XOffset * float((index % perLayer) / ZNum), YOffset * float(index / perLayer),
             ZOffset * float(index % ZNum)};
+}
+
+void CreatObj::Clean() {
+    for (const auto& child : sceneObject().children()) engine::Destroy(child.get());
+}
+
+void CreatObj::Creat() {
+    if (obj.empty()) {
+        engine::Log::Error("obj == null");
+        return;
+    }
+    Clean();
+    int number = 0;
+    for (int y = 0; y < YNum; ++y) {
+        for (int x = 0; x < XNum; ++x) {
+            for (int z = 0; z < ZNum; ++z) {
+                engine::SceneObject* slot = engine::ContentLoader::Instantiate(obj, &sceneObject());
+                slot->SetName(slot->name() + std::to_string(++number));
+                slot->transform().localPosition = {XOffset * float(x), YOffset * float(y),
+                                                   ZOffset * float(z)};
+                slot->transform().SetLocalEulerAngles({0.0f, EulerAngles, 0.0f});
+            }
+        }
+    }
 }
 
 void CreatObj::RegisterContentType() {
@@ -20,5 +48,6 @@ void CreatObj::RegisterContentType() {
             c.ZOffset = f.value("ZOffset", c.ZOffset);
             c.YOffset = f.value("YOffset", c.YOffset);
             c.EulerAngles = f.value("EulerAngles", c.EulerAngles);
+            c.obj = f.value("obj", c.obj);
         });
 }
