@@ -15,7 +15,9 @@
 #include "game/floor/CuttingControl.h"
 #include "game/floor/DyeingMachine.h"
 #include "game/floor/FloorContent.h"
+#include "game/floor/Line.h"
 #include "game/floor/PathManager.h"
+#include "game/floor/Point.h"
 #include "game/floor/PrintArea.h"
 #include "game/floor/Shelf.h"
 #include "game/floor/SoleProduction.h"
@@ -40,6 +42,8 @@ void RegisterFloorComponents() {
     ComponentRegistry::Register<OBJPool>("OBJPool");
     ComponentRegistry::Register<VFX>("VFX");
     CreatObj::RegisterContentType();
+    Point::RegisterContentType();
+    Line::RegisterContentType();
     Shelf::RegisterContentType();
     Warehouse::RegisterContentType();
     SoleProduction::RegisterContentType();
