@@ -9,8 +9,13 @@
 #include <numeric>
 #include <set>
 
+#include "Framework/Core/Mgr.h"
+#include "Framework/UI/UIManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/UiCamera.h"
 
 namespace {
 
@@ -236,4 +241,21 @@ float ToolManager::GetMoveTime(const glm::vec3& start, float speed,
 
 float ToolManager::GetMoveTime(const glm::vec3& start, const glm::vec3& end, float speed) {
     return glm::distance(start, end) / speed;
+}
+
+glm::vec3 ToolManager::GetUIPos(const glm::vec3& point) {
+    Kestrel::UIManager* ui = Mgr::uiMgr;
+    return GetUIPos(point, engine::Camera::main(), ui ? ui->GetUICam() : nullptr,
+                    ui ? ui->GetUIRoot() : nullptr);
+}
+
+glm::vec3 ToolManager::GetUIPos(const glm::vec3& point, const engine::Camera* worldCamera,
+                                const engine::UiCamera* uiCamera,
+                                const engine::SceneObject* uiRoot) {
+    if (!worldCamera) return glm::vec3(0.0f);
+    const glm::vec2 screen(worldCamera->WorldToScreenPoint(point));
+    if (!uiCamera || !uiRoot) return {screen, 0.0f};
+    glm::vec3 onRoot = uiCamera->ScreenToWorldPoint(screen);
+    onRoot.z = uiRoot->transform().position().z;
+    return onRoot;
 }

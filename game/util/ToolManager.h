@@ -18,6 +18,11 @@
 #include "engine/core/SceneObject.h"
 #include "game/util/RandomUtils.h"
 
+namespace engine {
+class Camera;
+class UiCamera;
+}  // namespace engine
+
 // Obtained with ToolManager::inst(); the static operations need no instance.
 class ToolManager : public MonoSingleton<ToolManager> {
 public:
@@ -68,6 +73,15 @@ public:
                                std::function<void()> action);
     // Destroys `obj` after `seconds` of game time, unless it is already gone.
     engine::RoutineId DestroyObj(float seconds, engine::SceneObject* obj);
+
+    // Where the world point `point` shows in the UI: projected by the main camera, then mapped
+    // through the UI manager's camera into the plane of its UI root (UI world space). When there
+    // is no UI camera or root to map through, the screen point itself (pixels, origin top left,
+    // z 0); without a main camera, the zero vector.
+    static glm::vec3 GetUIPos(const glm::vec3& point);
+    // The same mapping through the given cameras and root (any may be null).
+    static glm::vec3 GetUIPos(const glm::vec3& point, const engine::Camera* worldCamera,
+                              const engine::UiCamera* uiCamera, const engine::SceneObject* uiRoot);
 
     // For each child in order, its component of kind T, or null for a child without one (so
     // positions match child indexes).

@@ -9,8 +9,13 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/UiCamera.h"
 #include "game/economy/NumberUtils.h"
 #include "game/util/ToolManager.h"
 
@@ -277,3 +282,30 @@ TEST_F(ToolManagerScene, ChildComponentsInChildOrder) {
 }
 
 }  // namespace
+
+// A world point reaches the UI through the main camera's screen point and the UI camera: the
+// floor point in the middle of the picture lands in the middle of the UI, on the root's plane.
+TEST(ToolManagerUiPosition, AWorldPointMapsThroughBothCamerasOrFallsBackToTheScreenPoint) {
+    engine::World::Reset();
+    engine::Screen::Set(450, 800);
+    auto* eye = engine::SceneObject::Create("Main Camera");
+    eye->transform().SetPosition({0, 10, -10});
+    eye->transform().LookAt({0, 0, 0});
+    auto* camera = eye->AddComponent<engine::Camera>();
+    auto* ui = engine::SceneObject::Create("UICamera")->AddComponent<engine::UiCamera>();
+    auto* root = engine::SceneObject::Create("UIRoot");
+    root->transform().SetPosition({0, 0, 7});
+
+    const glm::vec3 mapped = ToolManager::GetUIPos({0, 0, 0}, camera, ui, root);
+    EXPECT_NEAR(mapped.x, 225.0f, 0.01f);
+    EXPECT_NEAR(mapped.y, 400.0f, 0.01f);  // UI world space counts up from the bottom
+    EXPECT_FLOAT_EQ(mapped.z, 7.0f);
+    // A point lower on the floor is lower on the screen, so lower in UI space.
+    EXPECT_LT(ToolManager::GetUIPos({0, 0, -3}, camera, ui, root).y, mapped.y);
+
+    const glm::vec3 screen = ToolManager::GetUIPos({0, 0, -3}, camera, nullptr, root);
+    EXPECT_GT(screen.y, 400.0f) << "a screen point counts down from the top";
+    EXPECT_FLOAT_EQ(screen.z, 0.0f);
+    EXPECT_EQ(ToolManager::GetUIPos({1, 2, 3}, nullptr, ui, root), glm::vec3(0.0f));
+    engine::World::Reset();
+}
