@@ -11,7 +11,7 @@ SdlHapticDevice::~SdlHapticDevice() {
     if (subsystem_) SDL_QuitSubSystem(SDL_INIT_HAPTIC);
 }
 
-_SDL_Haptic* SdlHapticDevice::Open() {
+SDL_Haptic* SdlHapticDevice::Open() {
     if (tried_) return haptic_;
     tried_ = true;
     if (SDL_InitSubSystem(SDL_INIT_HAPTIC) != 0) return nullptr;

@@ -3,9 +3,9 @@
 // desktop, CI) pays nothing until something asks, and then only once.
 #pragma once
 
-#include "engine/haptics/HapticDevice.h"
+#include <SDL2/SDL_haptic.h>
 
-struct _SDL_Haptic;
+#include "engine/haptics/HapticDevice.h"
 
 namespace engine {
 
@@ -20,9 +20,9 @@ public:
     bool Pulse(float strength, int milliseconds) override;
 
 private:
-    _SDL_Haptic* Open();
+    SDL_Haptic* Open();
 
-    _SDL_Haptic* haptic_ = nullptr;
+    SDL_Haptic* haptic_ = nullptr;
     bool tried_ = false;
     bool subsystem_ = false;
 };

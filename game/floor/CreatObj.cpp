@@ -10,8 +10,9 @@
 glm::vec3 CreatObj::GetPos(int index) const {
     const int perLayer = XNum * ZNum;
     if (perLayer <= 0 || index < 0) return glm::vec3(0.0f);
-    return {XOffset * float((index % perLayer) / ZNum), YOffset * float(index / perLayer),
-            ZOffset * float(index % ZNum)};
+    const int column = (index % perLayer) / ZNum;
+    const int layer = index / perLayer;
+    return {XOffset * float(column), YOffset * float(layer), ZOffset * float(index % ZNum)};
 }
 
 void CreatObj::Clean() {
