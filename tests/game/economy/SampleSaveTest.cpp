@@ -39,8 +39,8 @@ protected:
         EconomyFixture::SetUp();
         // The run stored its records with the game's own key.
         PreferenceStoreHelper::SetSecret(Const::APP_SECRET());
-        ImportExport(std::filesystem::path(__FILE__).parent_path() /
-                     "../../fixtures/saves/world2-headless-run.save");
+        ImportExport(std::filesystem::path(SOLEMILL_SOURCE_DIR) /
+                     "tests/fixtures/saves/world2-headless-run.save");
     }
 };
 
