@@ -92,7 +92,7 @@ Purchase WorkerModel::PurchaseSalaryLV(PurchaseStep step) {
     // The price is read only below the last row, which has no next level to price.
     if (!capped) {
         answer.cost = UpSalaryCoat();
-        answer.allowed = World().Coin() >= std::trunc(answer.cost);
+        answer.allowed = World().IsEnough(std::trunc(answer.cost));
     }
     if (!answer.CarriesOut(step, capped)) return answer;
     World().SetCoin(-answer.cost);
@@ -108,7 +108,7 @@ Purchase WorkerModel::PurchaseNumberLV(PurchaseStep step) {
     answer.capped = capped;
     if (!capped) {
         answer.cost = UpNumCoat();
-        answer.allowed = World().Coin() >= std::trunc(answer.cost);
+        answer.allowed = World().IsEnough(std::trunc(answer.cost));
     }
     if (!answer.CarriesOut(step, capped)) return answer;
     World().SetCoin(-answer.cost);
