@@ -38,7 +38,7 @@ inline constexpr double kBeltRoadX = 13.0;  // down to the belt
 inline constexpr double kOuterX = 15.5;
 inline constexpr double kLoopWestX = -4.0;
 inline constexpr double kStartX = -2.5;
-inline constexpr double kAddX = 0.5;
+inline constexpr double kAddX = 3.0;  // the bed beside the store, the cab clear of it
 inline constexpr double kRemoveZ = 4.5;
 inline constexpr double kTurnZ = 3.0;
 

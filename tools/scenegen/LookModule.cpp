@@ -1,5 +1,5 @@
 // What the player sees the floor with: the camera rig (camera, touch control and its "mark" on
-// the ground), the sun, and the floor slab's look.
+// the ground), the sun, and the looks of the floor slab and the land around it.
 #include "tools/scenegen/FloorLayout.h"
 #include "tools/scenegen/SceneModules.h"
 
@@ -44,6 +44,13 @@ void AddLook(SceneBuilder& scene) {
     floor["components"] =
         Json::array({Component("MeshModel", {{"model", "FloorBase"}, {"castShadow", false}})});
     scene.AddRoot(floor);
+
+    // The meadow, the truck's road and the loading yard around the floor, so that no view inside
+    // the camera's bounds shows the sky through the ground.
+    Json land = Object("LandLook");
+    land["components"] = Json::array(
+        {Component("MeshModel", {{"model", "FloorSurroundings"}, {"castShadow", false}})});
+    scene.AddRoot(land);
 }
 
 }  // namespace scenegen

@@ -34,6 +34,20 @@ Json Area(const char* kind, int machineType, int index, int shelfId, double z) {
 Json ShelfOf(int id, const char* kind, double x, double z) {
     Json shelf = Instance("Shelf", "Shelf" + std::to_string(id), x, 0, z);
     shelf["components"] = Json::array({Component("Shelf", {{"resourcesType", kind}})});
+    // Flat soles lie across the board, six to a layer, on each other; the template's layers
+    // are as high as a shoe.
+    if (std::string(kind) == "Sole") {
+        shelf["overrides"] = Json::array(
+            {{{"path", "StartPoint"}, {"position", Vec(-0.36, 0.75, -0.38)}},
+             {{"path", "DebugPoint"},
+              {"components", Json::array({Component("CreatObj", {{"XNum", 2},
+                                                                 {"ZNum", 3},
+                                                                 {"YNum", 4},
+                                                                 {"XOffset", 0.72},
+                                                                 {"ZOffset", 0.38},
+                                                                 {"YOffset", 0.08},
+                                                                 {"EulerAngles", 90}})})}}});
+    }
     return shelf;
 }
 

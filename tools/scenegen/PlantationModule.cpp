@@ -7,6 +7,11 @@
 
 namespace scenegen {
 
+namespace {
+// The side of the plot ground meshes (PlotGrass, PlotLocked).
+constexpr double kPlotTile = 6.0;
+}  // namespace
+
 void AddPlantation(SceneBuilder& scene) {
     using namespace chain;
     // Overlapping the floor's own slab a little, so the two meshes join.
@@ -28,7 +33,12 @@ void AddPlantation(SceneBuilder& scene) {
                                          kPlotZ + kTreeDz * row - centreZ));
             }
         }
-        area["overrides"] = Json::array({{{"path", "Unlock/Trees"}, {"children", trees}}});
+        // The plot's ground (a 6 x 6 tile, locked or grassed) under the whole tree grid.
+        const Json ground = Vec(kTreeDx * kPlotColumns / kPlotTile + 0.1, 1,
+                                kTreeDz * kPlotRows / kPlotTile + 0.1);
+        area["overrides"] = Json::array({{{"path", "Unlock/Trees"}, {"children", trees}},
+                                         {{"path", "Unlock/Visual"}, {"scale", ground}},
+                                         {{"path", "Lock/Visual"}, {"scale", ground}}});
         // A tap anywhere on the plot, locked or not, opens the manager panel: a trigger box over
         // the whole plot on the tap layer, so the workers walking in it are not stopped.
         area["components"] =

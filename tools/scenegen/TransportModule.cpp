@@ -53,8 +53,14 @@ void AddTransport(SceneBuilder& scene) {
          Component("CustomClick", {{"customClickType", 0}})});
     truck["children"] = Json::array({pick});
     scene.World()["children"].push_back(truck);
-    scene.World()["children"].push_back(
-        Instance("RotaryBelt", "RotaryBelt", kBeltEnterX, 0, kBeltEnterZ));
+    // The belt's look lies under its path: centred between the two runs, from the west turn to
+    // the drop-off.
+    Json belt = Instance("RotaryBelt", "RotaryBelt", kBeltEnterX, 0, kBeltEnterZ);
+    belt["overrides"] = Json::array(
+        {{{"path", "Belt"},
+          {"position", Vec((kBeltWestX + kBeltEnterX) / 2 - 0.25 - kBeltEnterX, 0,
+                           (kBeltFrontZ + kBeltBackZ) / 2 - kBeltEnterZ)}}});
+    scene.World()["children"].push_back(belt);
 }
 
 }  // namespace scenegen
