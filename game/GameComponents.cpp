@@ -7,6 +7,7 @@
 #include "game/camera/Click.h"
 #include "game/camera/CustomClick.h"
 #include "game/camera/MachineClick.h"
+#include "game/camera/PanelCameraMove.h"
 #include "game/camera/ProductionAreaClick.h"
 #include "game/camera/ShadowController.h"
 #include "game/floor/ChainActorTypes.h"
@@ -93,6 +94,7 @@ void RegisterGameComponents() {
     Click::RegisterContentType();
     MachineClick::RegisterContentType();
     ProductionAreaClick::RegisterContentType();
+    PanelCameraMove::RegisterContentType();
     CustomClick::RegisterContentType();
     CameraClickEvent::RegisterContentType();
     MachinePanelCom::RegisterContentType();

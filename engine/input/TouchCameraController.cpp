@@ -43,6 +43,7 @@ void TouchCameraController::Update() {
     const float steps = Pointer::wheel();
     if (steps != 0.0f && AcceptsInput() && wheelZoomFactor > 0.0f) {
         ScaleHeight(std::pow(wheelZoomFactor, -steps));
+        ClampToLimits();  // the bounds depend on the height
     }
 }
 
@@ -142,12 +143,20 @@ void TouchCameraController::SetHeight(float target) {
     transform().SetPosition(*centre + (position - *centre) * (clamped / current));
 }
 
+std::pair<glm::vec2, glm::vec2> TouchCameraController::BoundsAt(float h) const {
+    const float span = maxHeight - minHeight;
+    const float t = span > 0.0f ? std::clamp((h - minHeight) / span, 0.0f, 1.0f) : 0.0f;
+    const glm::vec2 lo = glm::mix(boundsMin, zoomedOutBoundsMin.value_or(boundsMin), t);
+    const glm::vec2 hi = glm::mix(boundsMax, zoomedOutBoundsMax.value_or(boundsMax), t);
+    return {lo, glm::max(lo, hi)};
+}
+
 glm::vec3 TouchCameraController::PositionFor(const glm::vec3& point) const {
     const glm::vec3 position = transform().position();
     const std::optional<glm::vec3> centre = FocusPoint();
     if (!centre) return position;
-    const glm::vec3 goal(std::clamp(point.x, boundsMin.x, std::max(boundsMin.x, boundsMax.x)), 0.0f,
-                         std::clamp(point.z, boundsMin.y, std::max(boundsMin.y, boundsMax.y)));
+    const auto [lo, hi] = BoundsAt(height());
+    const glm::vec3 goal(std::clamp(point.x, lo.x, hi.x), 0.0f, std::clamp(point.z, lo.y, hi.y));
     // The rotation and height stay, so the view shifts with the camera on the ground plane.
     return position + Flat(goal - *centre);
 }
@@ -197,6 +206,12 @@ void TouchCameraController::RegisterContentType() {
             };
             c.boundsMin = pair("boundsMin", c.boundsMin);
             c.boundsMax = pair("boundsMax", c.boundsMax);
+            if (f.contains("zoomedOutBoundsMin")) {
+                c.zoomedOutBoundsMin = pair("zoomedOutBoundsMin", c.boundsMin);
+            }
+            if (f.contains("zoomedOutBoundsMax")) {
+                c.zoomedOutBoundsMax = pair("zoomedOutBoundsMax", c.boundsMax);
+            }
             c.minHeight = f.value("minHeight", c.minHeight);
             c.maxHeight = f.value("maxHeight", c.maxHeight);
             c.wheelZoomFactor = f.value("wheelZoomFactor", c.wheelZoomFactor);
@@ -204,6 +219,12 @@ void TouchCameraController::RegisterContentType() {
             c.SetLocked(f.value("locked", c.locked()));
             if (c.boundsMin.x > c.boundsMax.x || c.boundsMin.y > c.boundsMax.y) {
                 throw std::runtime_error("\"boundsMin\" must not exceed \"boundsMax\"");
+            }
+            const glm::vec2 outMin = c.zoomedOutBoundsMin.value_or(c.boundsMin);
+            const glm::vec2 outMax = c.zoomedOutBoundsMax.value_or(c.boundsMax);
+            if (outMin.x > outMax.x || outMin.y > outMax.y) {
+                throw std::runtime_error(
+                    "\"zoomedOutBoundsMin\" must not exceed \"zoomedOutBoundsMax\"");
             }
             if (c.minHeight <= 0.0f || c.minHeight > c.maxHeight) {
                 throw std::runtime_error(

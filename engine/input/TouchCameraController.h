@@ -7,7 +7,8 @@
 // camera's screen-to-ray instead, and a Camera component on the same object is used when present.
 // Zoom is the camera's height above the ground (position.y), kept within [minHeight, maxHeight];
 // the centre of the view (the ground point on the ray through the screen centre) is kept inside the
-// rectangle [boundsMin, boundsMax] of ground (x, z).
+// rectangle [boundsMin, boundsMax] of ground (x, z), which may shrink as the camera rises
+// (zoomedOutBoundsMin, zoomedOutBoundsMax).
 //
 // Pointer input arrives in FramePhase::Input; the wheel is read in Update. One finger (or the
 // mouse) drags the ground under it; two fingers pinch to zoom about their midpoint and pan with
@@ -16,13 +17,15 @@
 // runs; a press held through either goes on from where the finger is when it ends.
 //
 // Content type "TouchCameraController": {"boundsMin": [x, z], "boundsMax": [x, z],
-// "minHeight", "maxHeight", "wheelZoomFactor", "fieldOfView", "locked"}.
+// "zoomedOutBoundsMin": [x, z], "zoomedOutBoundsMax": [x, z], "minHeight", "maxHeight",
+// "wheelZoomFactor", "fieldOfView", "locked"}.
 #pragma once
 
 #include <cstdint>
 #include <functional>
 #include <glm/glm.hpp>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -40,6 +43,11 @@ public:
     // Ground rectangle (world x, z) that the centre of the view stays inside.
     glm::vec2 boundsMin{-50.0f, -50.0f};
     glm::vec2 boundsMax{50.0f, 50.0f};
+    // The rectangle at maxHeight when it differs from the one above, which then holds at
+    // minHeight: a view from higher up sees further around its centre, so its centre need not go
+    // as far to show an edge of the ground. Between the zoom limits the rectangle moves linearly
+    // with the height. Unset: the same rectangle at every height.
+    std::optional<glm::vec2> zoomedOutBoundsMin, zoomedOutBoundsMax;
     // Zoom limits: the camera's height above the ground, in world units.
     float minHeight = 10.0f;
     float maxHeight = 60.0f;
@@ -77,6 +85,8 @@ public:
     glm::vec3 PositionFor(const glm::vec3& point) const;
     // The camera's height above the ground.
     float height() const;
+    // The rectangle (min, max) the centre of the view stays inside at `height`.
+    std::pair<glm::vec2, glm::vec2> BoundsAt(float height) const;
     // Moves along the centre ray to `height` (clamped to the zoom limits), keeping the centre.
     void SetHeight(float height);
     // Brings the height within the zoom limits and the centre within the bounds.

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/core/World.h"
-#include "engine/input/TouchCameraController.h"
+#include "game/camera/PanelCameraMove.h"
 #include "game/economy/WorldModel.h"
 #include "game/floor/Capacity.h"
 #include "game/floor/DyeingMachine.h"
@@ -161,11 +161,9 @@ engine::Routine BaseWorld::IDeliverBox(Warehouse& target, engine::Transform& box
 void BaseWorld::LookAt(int areaId) {
     for (BaseArea* area : Areas) {
         if (area->ID() != areaId) continue;
-        auto* controller = engine::World::Get().FindObjectOfType<engine::TouchCameraController>();
-        if (!controller) return;
-        glm::vec3 up = controller->transform().up();
-        up.y = 0;
-        controller->FocusOn(area->transform().position() - up * 5.0f, 0.5f);
+        if (PanelCameraMove* camera = PanelCameraMove::Find()) {
+            camera->Focus(area->transform().position());
+        }
         return;
     }
 }

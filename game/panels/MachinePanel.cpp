@@ -12,6 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
+#include "game/camera/PanelCameraMove.h"
 #include "game/economy/BaseAreaModel.h"
 #include "game/economy/WorldModel.h"
 #include "game/floor/BaseWorld.h"
@@ -245,4 +246,5 @@ void MachinePanel::RemoveEvents() {
 void MachinePanel::Close() {
     RemoveEvents();  // while the widgets still exist
     Kestrel::UIObject::Close();
+    if (PanelCameraMove* camera = PanelCameraMove::Find()) camera->Return();
 }

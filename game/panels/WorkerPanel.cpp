@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Toggle.h"
+#include "game/camera/PanelCameraMove.h"
 #include "game/economy/ProductionAreaModel.h"
 #include "game/economy/WorkerModel.h"
 #include "game/economy/WorldModel.h"
@@ -189,6 +190,7 @@ void WorkerPanel::CloseBtnCB() {
 void WorkerPanel::Close() {
     Kestrel::UIObject::Close();
     RemoveEvents();
+    if (PanelCameraMove* camera = PanelCameraMove::Find()) camera->Return();
 }
 
 void WorkerPanel::RemoveEvents() {

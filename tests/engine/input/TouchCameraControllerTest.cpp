@@ -131,6 +131,29 @@ TEST_F(TouchCameraTest, DragStopsAtTheBoundsAndComesBackAtOnce) {
     }
 }
 
+TEST_F(TouchCameraTest, TheBoundsShrinkAsTheCameraRisesAndZoomingOutPullsTheCentreIn) {
+    cam->boundsMax = {40.0f, 20.0f};
+    cam->zoomedOutBoundsMax = {40.0f, 0.0f};
+    const struct {
+        float height, maxZ;
+    } cases[] = {{10.0f, 20.0f}, {35.0f, 10.0f}, {60.0f, 0.0f}, {80.0f, 0.0f}};
+    for (const auto& c : cases) {
+        EXPECT_NEAR(cam->BoundsAt(c.height).second.y, c.maxZ, kEps) << "at height " << c.height;
+        EXPECT_NEAR(cam->BoundsAt(c.height).first.y, -40.0f, kEps) << "unset side at " << c.height;
+    }
+    cam->SetHeight(10.0f);
+    Frames(1);
+    CentreOn({0, 0, 100});
+    EXPECT_NEAR(Centre().z, 20.0f, kEps);
+    // Zooming out at the edge brings the centre inside the smaller rectangle.
+    for (int i = 0; i < 40; ++i) {
+        Pointer::FeedWheel(-1.0f);
+        Frames(1);
+    }
+    EXPECT_NEAR(cam->height(), 60.0f, kEps);
+    EXPECT_NEAR(Centre().z, 0.0f, kEps);
+}
+
 TEST_F(TouchCameraTest, WheelAndPinchZoomAboutTheCentreAndClampAtBothLimits) {
     const glm::vec3 centre = Centre();
     Pointer::FeedWheel(1.0f);
@@ -287,6 +310,7 @@ TEST(TouchCameraContent, ReadsFieldsAndRejectsBadLimits) {
     ComponentRegistry::Read("TouchCameraController", *c,
                             {{"boundsMin", {-10, -20}},
                              {"boundsMax", {10, 20}},
+                             {"zoomedOutBoundsMax", {5, 8}},
                              {"minHeight", 5},
                              {"maxHeight", 25},
                              {"locked", true}},
@@ -294,11 +318,14 @@ TEST(TouchCameraContent, ReadsFieldsAndRejectsBadLimits) {
     auto& cam = static_cast<TouchCameraController&>(*c);
     EXPECT_EQ(cam.boundsMin, glm::vec2(-10, -20));
     EXPECT_EQ(cam.boundsMax, glm::vec2(10, 20));
+    EXPECT_EQ(cam.zoomedOutBoundsMax, glm::vec2(5, 8));
+    EXPECT_FALSE(cam.zoomedOutBoundsMin.has_value());
     EXPECT_EQ(cam.maxHeight, 25.0f);
     EXPECT_TRUE(cam.locked());
     for (const nlohmann::json& bad :
          {nlohmann::json{{"minHeight", 30}, {"maxHeight", 20}},
-          nlohmann::json{{"boundsMin", {1, 2, 3}}}, nlohmann::json{{"boundsMin", {50, 0}}}}) {
+          nlohmann::json{{"boundsMin", {1, 2, 3}}}, nlohmann::json{{"boundsMin", {50, 0}}},
+          nlohmann::json{{"zoomedOutBoundsMin", {0, 0}}, {"zoomedOutBoundsMax", {-1, 5}}}}) {
         EXPECT_THROW(ComponentRegistry::Read("TouchCameraController", *c, bad, ctx),
                      std::runtime_error)
             << bad.dump();

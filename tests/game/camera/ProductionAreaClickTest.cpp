@@ -8,6 +8,7 @@
 #include "engine/input/TouchCameraController.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/tween/Tween.h"
+#include "game/camera/PanelCameraMove.h"
 #include "game/camera/ProductionAreaClick.h"
 
 namespace {
@@ -19,6 +20,7 @@ TEST(ProductionAreaClick, ATapCentresTheCameraJustBeforeThePlot) {
     rig->transform().SetEulerAngles({55.0f, 30.0f, 0.0f});
     rig->transform().SetPosition({0.0f, 30.0f, 0.0f});
     auto* controller = rig->AddComponent<engine::TouchCameraController>();
+    rig->AddComponent<PanelCameraMove>();
     engine::SceneObject* plot = engine::SceneObject::Create("ProductionArea2");
     plot->transform().SetPosition({10.0f, 0.0f, 19.0f});
     plot->AddComponent<engine::BoxCollider>();
@@ -27,7 +29,7 @@ TEST(ProductionAreaClick, ATapCentresTheCameraJustBeforeThePlot) {
 
     glm::vec3 up = rig->transform().up();
     up.y = 0;
-    const glm::vec3 goal = glm::vec3(10.0f, 0.0f, 19.0f) - up * ProductionAreaClick::kFocusBack;
+    const glm::vec3 goal = glm::vec3(10.0f, 0.0f, 19.0f) - up * PanelCameraMove::kFocusBack;
     click->ColliderCB(plot->transform());
     EXPECT_TRUE(controller->isFocusing());
     for (int i = 0; i < 40; ++i) engine::Engine::Tick(0.02f);
