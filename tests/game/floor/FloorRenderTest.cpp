@@ -9,54 +9,24 @@
 
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
-#include "engine/render/GlRenderDevice.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/NullRenderDevice.h"
 #include "engine/render/SceneRenderer.h"
-#include "engine/render/SdlWindow.h"
 #include "game/economy/BaseAreaModel.h"
 #include "game/floor/SoleProduction.h"
 #include "tests/game/floor/FloorFixture.h"
+#include "tests/game/floor/OffscreenFrame.h"
 
 namespace {
 
-constexpr int kW = 450, kH = 800;
-
-struct Frame {
-    std::vector<unsigned char> rgba;
-    glm::ivec3 at(glm::ivec2 p) const {
-        p = glm::clamp(p, glm::ivec2(0), glm::ivec2(kW - 1, kH - 1));
-        const std::size_t i = (std::size_t(p.y) * kW + p.x) * 4;
-        return {rgba[i], rgba[i + 1], rgba[i + 2]};
-    }
-    int brightness(glm::ivec2 p) const {
-        const glm::ivec3 c = at(p);
-        return c.r + c.g + c.b;
-    }
-};
+using floor_test::Frame;
 
 class FloorRenderTest : public floor_test::FloorFixture {
 protected:
-    static void SetUpTestSuite() {
-        setenv("SDL_VIDEODRIVER", "offscreen", 0);
-        window = std::make_unique<engine::SdlWindow>("floor render test", kW, kH, true);
-        device = std::make_unique<engine::GlRenderDevice>();
-    }
-    static void TearDownTestSuite() {
-        device.reset();
-        window.reset();
-    }
-    Frame Draw() {
-        engine::SceneRenderer::RenderFrame(*device, kW, kH, {0, 0, 0, 1});
-        Frame f;
-        int w = 0, h = 0;
-        device->ReadPixels(w, h, f.rgba);
-        return f;
-    }
-    glm::ivec2 Pixel(const glm::vec3& world) const {
-        const glm::vec3 s = engine::Camera::main()->WorldToScreenPoint(world);
-        return {int(s.x), int(s.y)};
-    }
+    static void SetUpTestSuite() { view = std::make_unique<floor_test::OffscreenView>(); }
+    static void TearDownTestSuite() { view.reset(); }
+    Frame Draw() { return view->Draw(); }
+    glm::ivec2 Pixel(const glm::vec3& world) const { return floor_test::OffscreenView::Pixel(world); }
     SoleProduction* FirstWorkingSoleMachine() {
         for (SoleProduction* s : engine::World::Get().FindObjectsOfType<SoleProduction>()) {
             if (s->IsUnlock()) return s;
@@ -73,8 +43,7 @@ protected:
         }
     }
 
-    static inline std::unique_ptr<engine::SdlWindow> window;
-    static inline std::unique_ptr<engine::GlRenderDevice> device;
+    static inline std::unique_ptr<floor_test::OffscreenView> view;
 };
 
 TEST_F(FloorRenderTest, FreshWorldShowsTheFloorAMachineAndItsShadow) {
@@ -145,7 +114,7 @@ TEST_F(FloorRenderTest, TheFullyUnlockedFloorFitsTheDrawBudget) {
     floor.SetRubberFeed(StandaloneFloor::RubberFeed::EveryFreeMachine);
     floor.Run(20.0);
     engine::NullRenderDevice null;
-    engine::SceneRenderer::RenderFrame(null, kW, kH, {0, 0, 0, 1});
+    engine::SceneRenderer::RenderFrame(null, floor_test::kFrameW, floor_test::kFrameH, {0, 0, 0, 1});
     EXPECT_LE(null.stats().drawCalls, 40);
     EXPECT_GT(null.stats().triangles, 1000);
 }
