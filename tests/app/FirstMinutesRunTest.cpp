@@ -15,8 +15,11 @@ TEST(FirstMinutesRun, TenMinutesOfTapsEndWithTheUnlocksLevelsAndCoinsOfThatPlay)
     TempDir dir("firstminutes");
     const std::string data = (dir / "data").string();
     const CommandOutcome run = RunCommand(
-        std::string(SOLEMILL_GAME_BINARY) + " --headless --seed 1 --lang en --seconds 600" +
-        " --data-dir " + data + " --input " + SOLEMILL_SOURCE_DIR + "/scripts/first-minutes.input");
+        // Frames of 1/20 s (a third of the picture runs' frames): the same taps land, the same
+        // purchases and claims follow.
+        std::string(SOLEMILL_GAME_BINARY) +
+        " --headless --seed 1 --lang en --seconds 600 --speed 3" + " --data-dir " + data +
+        " --input " + SOLEMILL_SOURCE_DIR + "/scripts/first-minutes.input");
     ASSERT_EQ(run.status, 0) << run.out;
     const nlohmann::json summary = LastJsonLine(run.out);
     EXPECT_FALSE(summary.contains("error")) << summary["error"];

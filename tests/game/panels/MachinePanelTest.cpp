@@ -1,6 +1,7 @@
 // The machine panel as a player uses it: a tap on a machine on the floor opens it, the buy and
 // unlock buttons change the area model and the coins (refused purchases say why), the tabs
-// switch areas; opening it copies its widgets once and redraws never make more.
+// switch areas, the income line says 0/min and why while the machine waits on a full shelf;
+// opening it copies its widgets once and redraws never make more.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -17,6 +18,7 @@
 #include "game/floor/BaseArea.h"
 #include "game/floor/BaseWorld.h"
 #include "game/floor/FloorReport.h"
+#include "game/floor/StallHint.h"
 #include "game/panels/DataItemCom.h"
 #include "game/panels/MachinePanel.h"
 #include "game/ui/PurchaseButtonCom.h"
@@ -364,6 +366,25 @@ TEST_F(MachinePanelTest, BadgesFollowPurchasesAndLeaveNothingLitWhenThePanelClos
     EXPECT_FALSE(RedPointHandler::HasNode("Machine/1")) << "the tab's widget is gone";
     Balance(1e12);  // no listener of the closed panel is left to answer
     EXPECT_FALSE(RedPointHandler::IsNodeRed(MachinePanel::kBadgeRoot));
+}
+
+TEST_F(MachinePanelTest, WhileTheMachineWaitsOnAFullShelfTheIncomeIsZeroAndSaysWhatFreesIt) {
+    Play(TapArea(1));
+    ASSERT_NE(Panel(), nullptr);
+    BaseAreaModel& area = Area(1);
+    const engine::Text& income = *Panel()->DataItem(0)->IncomeTxt;
+    EXPECT_EQ(income.text(), area.MinSalaryStr() + "/min");
+    // The fresh floor's sole shelf fills while Print Area A is locked.
+    BaseArea& machine = *floor->world().Areas.front();
+    for (int i = 0; i < 400 * 60 && !StallHint::IsStalled(machine); ++i) floor->Step();
+    ASSERT_TRUE(StallHint::IsStalled(machine));
+    floor->Step();
+    EXPECT_EQ(income.text(), "0/min: unlock Print Area A");
+
+    ASSERT_TRUE(Area(3).PurchaseUnlock(PurchaseStep::Buy).done);
+    for (int i = 0; i < 60 * 60 && StallHint::IsStalled(machine); ++i) floor->Step();
+    floor->Step();
+    EXPECT_EQ(income.text(), area.MinSalaryStr() + "/min");
 }
 
 }  // namespace
