@@ -1,6 +1,7 @@
 // Every kind of floor actor can be seen: with the camera framed on one instance, the screen box
 // its renderers project to differs from the same view with that instance's renderers switched
-// off. Drawn offscreen through OpenGL from the scene's own camera, turned as in play.
+// off. And no view the touch camera allows shows the sky through the ground. Drawn offscreen
+// through OpenGL from the scene's own camera, turned as in play.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,6 +11,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
+#include "engine/input/TouchCameraController.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/MeshStore.h"
@@ -235,6 +237,34 @@ TEST_P(FloorLookTest, TheActorChangesTheScreenWhereItIsDrawn) {
     // A tenth of its box: a thin belt or a figure covers less than its box, but never so little.
     EXPECT_GT(changed, box.area() / 10)
         << c.kind << ": " << changed << " of " << box.area() << " pixels in its box changed";
+}
+
+// The camera at the corners of the ground it may look at, zoomed in and out: the background (sky)
+// colour shows nowhere, so the ground and the land around the floor fill every such view.
+TEST_F(FloorLookTest, NoViewInsideTheCameraBoundsShowsTheSky) {
+    StartFresh().Run(0.5);
+    engine::Camera* camera = engine::Camera::main();
+    ASSERT_NE(camera, nullptr);
+    auto* touch = camera->sceneObject().GetComponent<engine::TouchCameraController>();
+    ASSERT_NE(touch, nullptr);
+    const glm::ivec3 sky(glm::vec3(camera->backgroundColor) * 255.0f + 0.5f);
+    for (float height : {touch->minHeight, touch->maxHeight}) {
+        touch->SetHeight(height);
+        const auto [lo, hi] = touch->BoundsAt(height);
+        for (glm::vec2 corner : {lo, hi, glm::vec2(lo.x, hi.y), glm::vec2(hi.x, lo.y)}) {
+            camera->transform().SetPosition(touch->PositionFor({corner.x, 0, corner.y}));
+            const Frame frame = view->Draw();
+            int skyPixels = 0;
+            for (int y = 0; y < kFrameH; y += 4) {
+                for (int x = 0; x < kFrameW; x += 4) {
+                    const glm::ivec3 d = glm::abs(frame.at({x, y}) - sky);
+                    skyPixels += d.r + d.g + d.b <= 6;
+                }
+            }
+            EXPECT_EQ(skyPixels, 0) << "at height " << height << ", centre (" << corner.x << ", "
+                                    << corner.y << ")";
+        }
+    }
 }
 
 std::string KindName(const ::testing::TestParamInfo<LookCase>& c) {
