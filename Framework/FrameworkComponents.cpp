@@ -9,6 +9,7 @@
 #include "Framework/UI/CloseBackGround.h"
 #include "Framework/UI/TipPanel.h"
 #include "Framework/UI/UIGraphicRaycaster.h"
+#include "Framework/UI/UIMultiClickButton.h"
 #include "Framework/UI/WaitingPanel.h"
 #include "engine/content/ComponentRegistry.h"
 
@@ -25,6 +26,7 @@ void RegisterFrameworkComponents() {
     ComponentRegistry::Register<BlockInput>("BlockInput");
     ComponentRegistry::Register<TipPanelCom>("TipPanelCom");
     ComponentRegistry::Register<WaitingPanelCom>("WaitingPanelCom");
+    UIMultiClickButton::RegisterContentType();
 }
 
 }  // namespace Kestrel

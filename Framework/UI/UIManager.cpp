@@ -9,6 +9,7 @@
 #include "Framework/Core/SupportBehavior.h"
 #include "Framework/Core/TypeName.h"
 #include "Framework/UI/UIGraphicRaycaster.h"
+#include "Framework/UI/UIMultiClickButton.h"
 #include "Framework/UI/UIPanelTweenCtrl.h"
 #include "engine/core/Engine.h"
 #include "engine/core/World.h"
@@ -203,6 +204,7 @@ void UIManager::CloseFirst(const std::type_info& type, const UIConfigData* confi
         if (go) {
             for (engine::SceneObject* o : go->Descendants()) {
                 if (auto* b = o->GetComponent<engine::Button>()) b->SetInteractable(false);
+                if (auto* m = o->GetComponent<UIMultiClickButton>()) m->SetActive(false);
             }
         }
         if (engine::SceneObject* m = mask.get()) {

@@ -7,14 +7,18 @@
 #include <fstream>
 
 #include "Framework/Asset/AssetManager.h"
+#include "Framework/Core/SupportBehavior.h"
 #include "Framework/FrameworkComponents.h"
 #include "Framework/UI/TipPanel.h"
+#include "Framework/UI/UIConfig.h"
 #include "Framework/UI/UIManager.h"
+#include "Framework/UI/UIMultiClickButton.h"
 #include "engine/content/EngineContentTypes.h"
 #include "engine/input/Pointer.h"
 #include "engine/io/Paths.h"
 #include "engine/physics/Layers.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
@@ -186,3 +190,23 @@ TEST_F(UIManagerTest, TipPanelBackgroundClosesItThroughItsCloseCallback) {
 }
 
 }  // namespace
+
+TEST_F(UIManagerTest, APanelClosingWithAnOutEffectStopsItsButtonsAtOnceAndGoesAfterTheEffect) {
+    auto& configs = Kestrel::UIConfig::m_uiConfigDict();
+    configs.emplace(std::type_index(typeid(PanelB)),
+                    Kestrel::UIConfigData({}, {Kestrel::eUIEffect::TweenScaleOut}, 0,
+                                          std::type_index(typeid(PanelB))));
+    auto* b = ui.Add<PanelB>();
+    engine::SceneObject* plain = b->m_go->Find("Plain");
+    auto* button = plain->AddComponent<engine::Button>();
+    auto* repeating = b->m_go->Find("OnGame")->AddComponent<Kestrel::UIMultiClickButton>();
+    SupportBehavior::inst();  // the timed-callback service that finishes the close
+    Frames(1);
+    ui.Close<PanelB>();
+    EXPECT_FALSE(button->interactable());
+    EXPECT_FALSE(repeating->IsActive()) << "a held multi-click button must not buy on";
+    EXPECT_EQ(ui.Get<PanelB>(), b) << "still open while its effect plays";
+    for (int i = 0; i < 20; ++i) Frames(1);  // 0.3 s of effect at the fixture's frames
+    EXPECT_EQ(ui.Get<PanelB>(), nullptr);
+    configs.erase(std::type_index(typeid(PanelB)));
+}
