@@ -60,7 +60,7 @@ bool UIPanelTweenCtrl::PopTweenOutHandler(engine::SceneObject* go,
                 AnimObjPos(go, {0, 0, 0}, {-w, 0, 0}, sec);
                 recognised = true;
                 break;
-            case eUIEffect::TweenVerticalOut:
+            case eUIEffect::TweenVecticalOut:
                 AnimObjPos(go, {0, VerticalTarget(go, neediOSScreenFix), 0}, {0, h, 0}, sec);
                 recognised = true;
                 break;

@@ -10,7 +10,7 @@ enum class eUIEffect {
     TweenScaleIn = 3,
     TweenAlphaOut = 4,
     TweenHorizontalOut = 5,
-    TweenVerticalOut = 6,
+    TweenVecticalOut = 6,  // the name as the configuration writes it
     TweenScaleOut = 7,
 };
 
