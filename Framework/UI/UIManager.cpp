@@ -113,7 +113,8 @@ std::vector<UIObject*> UIManager::OpenPanels() const {
 
 UIObject* UIManager::FindExact(const std::type_info& type) const {
     for (const auto& p : m_currentUI) {
-        if (typeid(*p) == type) return p.get();
+        const UIObject& panel = *p;
+        if (typeid(panel) == type) return p.get();
     }
     return nullptr;
 }
@@ -210,7 +211,8 @@ void UIManager::CloseFirst(const std::type_info& type, const UIConfigData* confi
         if (engine::SceneObject* m = mask.get()) {
             if (maskUIs.size() > 1 && m->GetComponent<engine::Canvas>()) {
                 MoveMaskToUI(maskUIs[maskUIs.size() - 2]);
-            } else if (maskUIs.size() == 1 && typeid(*maskUIs.front()) == type) {
+            } else if (const UIObject* only = maskUIs.size() == 1 ? maskUIs.front() : nullptr;
+                       only && typeid(*only) == type) {
                 if (auto* img = m->GetComponentInChildren<engine::Image>(true)) {
                     engine::Tweens::Color(*img, {0, 0, 0, 0}, ANIM_SEC);
                 }
