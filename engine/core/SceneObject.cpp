@@ -12,6 +12,7 @@ SceneObject::SceneObject(std::string name) : name_(std::move(name)), transform_(
 SceneObject::~SceneObject() {
     // Children first, then components, so a component never outlives its object's children.
     children_.clear();
+    ForgetComponentLookups();
     components_.clear();
 }
 
@@ -139,6 +140,7 @@ Component* SceneObject::AttachComponent(std::unique_ptr<Component> component) {
     Component* raw = component.get();
     raw->owner_ = this;
     components_.push_back(std::move(component));
+    ForgetComponentLookups();
     World::Get().OnComponentAttached(raw);
     return raw;
 }

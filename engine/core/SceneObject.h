@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -13,6 +14,13 @@ namespace engine {
 
 class Component;
 class Scene;
+
+namespace detail {
+// One variable per component type: its address keys an object's component look-ups. Writable,
+// so no two of them are ever folded into one address.
+template <class T>
+inline char componentTypeKey = 0;
+}  // namespace detail
 
 class SceneObject : public Object {
 public:
@@ -54,6 +62,9 @@ public:
 
     template <class T, class... Args>
     T* AddComponent(Args&&... args);
+    // The first component (in the order they were added) that is a T, skipping those marked for
+    // destruction. The answer per type is remembered until the object's components change, so
+    // a look-up in a frame is a short scan of pointers, not a chain of casts.
     template <class T>
     T* GetComponent() const;
     template <class T>
@@ -76,6 +87,18 @@ private:
 
     Component* AttachComponent(std::unique_ptr<Component> component);
     void PropagateActivation(bool becameActive);
+    template <class T>
+    T* FindComponent() const;
+    template <class T>
+    T* FindComponentInChildren(bool includeInactive) const;
+    // Called whenever the list of components, or one's destroy mark, changes.
+    void ForgetComponentLookups() const { lookups_.clear(); }
+
+    // A remembered answer of GetComponent<T>: the key of T and the T found (null for none).
+    struct ComponentLookup {
+        const void* type;
+        void* found;
+    };
 
     std::string name_;
     bool activeSelf_ = true;
@@ -84,6 +107,7 @@ private:
     Scene* scene_ = nullptr;  // set on root objects; children ask their root
     std::vector<std::unique_ptr<SceneObject>> children_;
     std::vector<std::unique_ptr<Component>> components_;
+    mutable std::vector<ComponentLookup> lookups_;
 };
 
 // Marks the object (and its children) for destruction at the end of the frame.
@@ -104,6 +128,17 @@ T* engine::SceneObject::AddComponent(Args&&... args) {
 
 template <class T>
 T* engine::SceneObject::GetComponent() const {
+    const void* key = &detail::componentTypeKey<T>;
+    for (const ComponentLookup& l : lookups_) {
+        if (l.type == key) return static_cast<T*>(l.found);
+    }
+    T* found = FindComponent<T>();
+    lookups_.push_back({key, const_cast<std::remove_cv_t<T>*>(found)});
+    return found;
+}
+
+template <class T>
+T* engine::SceneObject::FindComponent() const {
     for (const auto& c : components_) {
         if (c->IsPendingDestroy()) continue;
         if (auto* t = dynamic_cast<T*>(c.get())) return t;
@@ -124,9 +159,16 @@ std::vector<T*> engine::SceneObject::GetComponents() const {
 template <class T>
 T* engine::SceneObject::GetComponentInChildren(bool includeInactive) const {
     if (!includeInactive && !activeInHierarchy()) return nullptr;
+    return FindComponentInChildren<T>(includeInactive);
+}
+
+// Below an object active in the hierarchy, a child is active when it is active itself.
+template <class T>
+T* engine::SceneObject::FindComponentInChildren(bool includeInactive) const {
     if (T* own = GetComponent<T>()) return own;
     for (const auto& child : children_) {
-        if (T* found = child->GetComponentInChildren<T>(includeInactive)) return found;
+        if (!includeInactive && !child->activeSelf_) continue;
+        if (T* found = child->FindComponentInChildren<T>(includeInactive)) return found;
     }
     return nullptr;
 }

@@ -255,6 +255,7 @@ void World::QueueDestroy(SceneObject* object) {
 void World::QueueDestroy(Component* component) {
     if (component->pendingDestroy_) return;
     component->pendingDestroy_ = true;
+    if (component->owner_) component->owner_->ForgetComponentLookups();
     destroyComponents_.emplace_back(component);
 }
 
@@ -350,6 +351,7 @@ void World::DestroyComponentNow(Component* c) {
     list.erase(
         std::remove_if(list.begin(), list.end(), [c](const auto& p) { return p.get() == c; }),
         list.end());
+    owner.ForgetComponentLookups();
 }
 
 void World::Compact() {

@@ -125,4 +125,58 @@ TEST_F(SceneObjectTest, OnDestroyMayAddToTheObjectBeingDestroyed) {
     EXPECT_TRUE(g_calls.empty());
 }
 
+// Look-ups by a base class and by an interface that is not a component, as the UI's handlers are.
+class Clickable {
+public:
+    virtual ~Clickable() = default;
+};
+class Shape : public Component {};
+class Box : public Shape {};
+class TapTarget : public Component, public Clickable {};
+
+TEST_F(SceneObjectTest, ComponentLookupsFollowAddsAndDestroysOfTheObjectsComponents) {
+    SceneObject* o = SceneObject::Create("A");
+    // A miss is remembered too: a component added afterwards must still be found.
+    EXPECT_EQ(o->GetComponent<Shape>(), nullptr);
+    EXPECT_EQ(o->GetComponent<Clickable>(), nullptr);
+    Box* first = o->AddComponent<Box>();
+    TapTarget* button = o->AddComponent<TapTarget>();
+    Shape* second = o->AddComponent<Shape>();
+    EXPECT_EQ(o->GetComponent<Shape>(), first) << "the first added of the base class";
+    EXPECT_EQ(o->GetComponent<Box>(), first);
+    EXPECT_EQ(o->GetComponent<Component>(), first);
+    EXPECT_EQ(o->GetComponent<Clickable>(), static_cast<Clickable*>(button));
+    EXPECT_EQ(first->GetComponent<const TapTarget>(), button);
+    // Marked for destruction: skipped at once, before the end of the frame frees it.
+    Destroy(first);
+    EXPECT_EQ(o->GetComponent<Shape>(), second);
+    EXPECT_EQ(o->GetComponent<Box>(), nullptr);
+    Engine::Tick(0.016f);
+    EXPECT_EQ(o->GetComponent<Shape>(), second);
+    Destroy(second);
+    Engine::Tick(0.016f);
+    EXPECT_EQ(o->GetComponent<Shape>(), nullptr);
+    EXPECT_EQ(o->GetComponent<TapTarget>(), button);
+}
+
+TEST_F(SceneObjectTest, ComponentLookupsInChildrenAndParentsSkipInactiveBranches) {
+    SceneObject* root = SceneObject::Create("Root");
+    SceneObject* hidden = SceneObject::Create("Hidden", root);
+    SceneObject* leaf = SceneObject::Create("Leaf", hidden);
+    SceneObject* shown = SceneObject::Create("Shown", root);
+    Box* deep = leaf->AddComponent<Box>();
+    Shape* near = shown->AddComponent<Shape>();
+    hidden->SetActive(false);
+    EXPECT_EQ(root->GetComponentInChildren<Shape>(), near);
+    EXPECT_EQ(root->GetComponentInChildren<Shape>(true), deep);
+    EXPECT_EQ(root->GetComponentInChildren<Box>(), nullptr);
+    EXPECT_EQ(hidden->GetComponentInChildren<Box>(), nullptr) << "itself inactive";
+    hidden->SetActive(true);
+    EXPECT_EQ(root->GetComponentInChildren<Box>(), deep);
+    EXPECT_EQ(leaf->GetComponentInParent<Shape>(), deep);
+    Destroy(deep);
+    EXPECT_EQ(leaf->GetComponentInParent<Shape>(), nullptr);
+    EXPECT_EQ(shown->GetComponentInParent<Component>(), near);
+}
+
 }  // namespace
