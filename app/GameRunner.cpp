@@ -113,10 +113,12 @@ bool Boot(const CommandLineOptions& o, const GameHooks& hooks) {
     }
 }
 
-// The "render" field of the summary: what the last frame drew and what submitting it cost.
-nlohmann::json RenderSummary(const engine::RenderDevice& device) {
+// The "render" field of the summary: what the last frame drew and what submitting it cost, and
+// how many frames were drawn.
+nlohmann::json RenderSummary(const engine::RenderDevice& device, long framesDrawn) {
     const engine::RenderStats& st = device.stats();
     return {{"device", device.Name()},
+            {"frames_drawn", framesDrawn},
             {"draw_calls", st.drawCalls},
             {"triangles", st.triangles},
             {"submit_ms", std::round(st.submitMilliseconds * 1000.0) / 1000.0}};
@@ -133,12 +135,13 @@ long ResidentKib() {
 
 // The headless summary line: the game's fields, the clock, what the last frame drew and the
 // failure, if any.
-nlohmann::json HeadlessSummary(const GameHooks& hooks, const engine::RenderDevice& device) {
+nlohmann::json HeadlessSummary(const GameHooks& hooks, const engine::RenderDevice& device,
+                               long framesDrawn) {
     nlohmann::json summary;
     if (hooks.summarize) hooks.summarize(summary);
     summary["game_seconds"] = std::round(engine::Time::time() * 1000.0) / 1000.0;
     summary["frames"] = engine::Time::frameCount();
-    summary["render"] = RenderSummary(device);
+    summary["render"] = RenderSummary(device, framesDrawn);
     summary["rss_kib"] = ResidentKib();
     if (const auto& failure = engine::Application::failure()) summary["error"] = *failure;
     return summary;
@@ -173,21 +176,29 @@ int RunHeadless(const CommandLineOptions& o, const GameHooks& hooks) {
     const engine::RenderDevice* lastDrawn = &device;
     const auto seconds = o.seconds ? o.seconds : std::optional<double>(kDefaultHeadlessSeconds);
     const double frame = kFrameDelta * o.speed;
-    const float delta = static_cast<float>(frame / std::ceil(frame / kLongestTick - 1e-6));
+    const auto ticksPerFrame = static_cast<long>(std::ceil(frame / kLongestTick - 1e-6));
+    const float delta = static_cast<float>(frame / double(ticksPerFrame));
     engine::Time::SetMaximumDeltaTime(std::max(delta, engine::Time::maximumDeltaTime()));
     engine::Screen::Set(o.width, o.height);
+    long framesDrawn = 0;
     if (Boot(o, hooks)) {
         StallWatch stall;
         double nextSummary = o.summaryEvery.value_or(0);
+        // A frame longer than one tick simulates its first ticks only and is drawn once, after
+        // its last (and always the run's final tick, whose drawing the summary reports).
+        long tick = 0;
         while (!ReachedSeconds(seconds) && !RunOver()) {
             if (o.summaryEvery && engine::Time::time() >= nextSummary) {
-                std::cout << HeadlessSummary(hooks, device).dump() << std::endl;
+                std::cout << HeadlessSummary(hooks, device, framesDrawn).dump() << std::endl;
                 nextSummary += *o.summaryEvery;
             }
             engine::AsyncFileRead::WaitForPending();
             engine::Keyboard::BeginFrame();
             engine::Engine::Tick(delta);
-            engine::SceneRenderer::RenderFrame(device, o.width, o.height, kClearColor);
+            if (++tick % ticksPerFrame == 0 || ReachedSeconds(seconds) || RunOver()) {
+                engine::SceneRenderer::RenderFrame(device, o.width, o.height, kClearColor);
+                ++framesDrawn;
+            }
             stall.Check(delta);
         }
         // The last frame once more, through OpenGL, for the picture.
@@ -204,7 +215,7 @@ int RunHeadless(const CommandLineOptions& o, const GameHooks& hooks) {
             engine::Application::Fail(problem);
         }
     }
-    nlohmann::json summary = HeadlessSummary(hooks, *lastDrawn);
+    nlohmann::json summary = HeadlessSummary(hooks, *lastDrawn, framesDrawn);
     if (g_stopSignal != 0) summary["stopped_by_signal"] = static_cast<int>(g_stopSignal);
     std::cout << summary.dump() << std::endl;
     engine::RenderDevice::SetCurrent(nullptr);

@@ -161,7 +161,7 @@ TEST(HeadlessRunTest, AScreenshotWithoutAnyOpenGlContextFailsInsteadOfWritingABl
     EXPECT_FALSE(std::filesystem::exists(target));
 }
 
-TEST(HeadlessRunTest, AFastForwardPastTwentyPlaysTheFloorInThirdSecondTicks) {
+TEST(HeadlessRunTest, AFastForwardPastTwentyPlaysTheFloorInThirdSecondTicksDrawnOnce) {
     // Frames of 1.7 s let goods pass their triggers: the floor stood still.
     const auto floorAt = [](const char* speed) {
         TempDir dir(std::string("speed-") + speed);
@@ -176,6 +176,12 @@ TEST(HeadlessRunTest, AFastForwardPastTwentyPlaysTheFloorInThirdSecondTicks) {
     EXPECT_GT(fast["floor"]["areas"]["1"]["cycles"].get<int>(), 3);
     EXPECT_EQ(fast["floor"], twenty["floor"]);
     EXPECT_EQ(fast["frames"], twenty["frames"]);
+    // Five ticks to a frame at 100, of which only the last is drawn; what the summary reports
+    // is a drawn frame all the same.
+    EXPECT_EQ(twenty["render"]["frames_drawn"], twenty["frames"]);
+    EXPECT_NEAR(fast["render"]["frames_drawn"].get<double>(), fast["frames"].get<double>() / 5, 1);
+    EXPECT_EQ(fast["render"]["draw_calls"], twenty["render"]["draw_calls"]);
+    EXPECT_EQ(fast["ui"]["draw_calls"], twenty["ui"]["draw_calls"]);
 }
 
 TEST(HeadlessRunTest, TheSummaryReportsWhatTheLastFrameDrew) {
