@@ -126,6 +126,7 @@ void SceneObject::SetParent(SceneObject* newParent, bool keepWorld) {
     } else {
         (oldScene ? *oldScene : World::Get().ActiveScene()).AdoptRoot(std::move(self));
     }
+    transform_.ParentChanged();
     if (keepWorld) {
         transform_.SetPosition(pos);
         transform_.SetRotation(rot);

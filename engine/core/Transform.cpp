@@ -1,5 +1,6 @@
 #include "engine/core/Transform.h"
 
+#include <cassert>
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -59,19 +60,35 @@ namespace {
 std::uint64_t g_lastVersion = 0;
 }  // namespace
 
+void Transform::MarkStale() {
+    if (stale_) return;
+    stale_ = true;
+    for (const auto& child : owner_.children()) child->transform().MarkStale();
+}
+
 const Transform::Cache& Transform::World() const {
+    Cache& c = cache_;
+    const auto madeFromLocals = [&] {
+        return c.localPosition == localPosition && c.localRotation == localRotation &&
+               c.localScale == localScale;
+    };
+    if (!stale_) {
+        // A write to one component of a local field (`localPosition.x = ...`) would leave the
+        // placement of this transform and everything below it stale.
+        assert(madeFromLocals() && "a local field was written one component at a time");
+        return c;
+    }
     const Transform* p = parent();
     const Cache* up = p ? &p->World() : nullptr;
     const std::uint64_t parentVersion = up ? up->version : 0;
-    Cache& c = cache_;
-    if (c.version != 0 && c.parent == p && c.parentVersion == parentVersion &&
-        c.localPosition == localPosition && c.localRotation == localRotation &&
-        c.localScale == localScale) {
+    stale_ = false;
+    if (c.version != 0 && c.parent == p && c.parentVersion == parentVersion && madeFromLocals()) {
         return c;
     }
-    c.position = up ? glm::vec3(p->MatrixOf(*up) * glm::vec4(localPosition, 1.0f)) : localPosition;
-    c.rotation = up ? up->rotation * localRotation : localRotation;
-    c.lossyScale = up ? up->lossyScale * localScale : localScale;
+    c.position =
+        up ? glm::vec3(p->MatrixOf(*up) * glm::vec4(localPosition, 1.0f)) : localPosition.value();
+    c.rotation = up ? up->rotation * localRotation : localRotation.value();
+    c.lossyScale = up ? up->lossyScale * localScale : localScale.value();
     c.localPosition = localPosition;
     c.localRotation = localRotation;
     c.localScale = localScale;

@@ -8,17 +8,56 @@
 namespace engine {
 
 class SceneObject;
+class Transform;
+
+// A local field of a transform. It reads as the glm value it derives from (so glm's functions
+// and operators take it as it is); writing the whole value (=, +=, -=, *=, /=) moves the
+// transform and everything below it. Writing one component (`.x = 1`, `[axis] = 1`) goes
+// around that and leaves the world placement stale: write the whole value instead (debug
+// builds stop at the next read of the placement).
+template <class T>
+class TransformField : public T {
+public:
+    TransformField(Transform& owner, const T& value) : T(value), owner_(&owner) {}
+    TransformField(const TransformField&) = delete;
+    TransformField& operator=(const TransformField& other) {
+        return *this = static_cast<const T&>(other);
+    }
+    TransformField& operator=(const T& value);
+    const T& value() const { return *this; }
+    template <class U>
+    TransformField& operator+=(const U& v) {
+        return *this = T(value() + v);
+    }
+    template <class U>
+    TransformField& operator-=(const U& v) {
+        return *this = T(value() - v);
+    }
+    template <class U>
+    TransformField& operator*=(const U& v) {
+        return *this = T(value() * v);
+    }
+    template <class U>
+    TransformField& operator/=(const U& v) {
+        return *this = T(value() / v);
+    }
+
+private:
+    Transform* owner_;
+};
 
 class Transform {
 public:
     explicit Transform(SceneObject& owner) : owner_(owner) {}
+    Transform(const Transform&) = delete;
+    Transform& operator=(const Transform&) = delete;
 
     SceneObject& sceneObject() const { return owner_; }
     Transform* parent() const;
 
-    glm::vec3 localPosition{0.0f};
-    glm::quat localRotation{1.0f, 0.0f, 0.0f, 0.0f};
-    glm::vec3 localScale{1.0f};
+    TransformField<glm::vec3> localPosition{*this, glm::vec3(0.0f)};
+    TransformField<glm::quat> localRotation{*this, glm::quat(1.0f, 0.0f, 0.0f, 0.0f)};
+    TransformField<glm::vec3> localScale{*this, glm::vec3(1.0f)};
 
     // Local Euler angles in degrees (applied Z, then X, then Y, as a Y-up engine does).
     glm::vec3 localEulerAngles() const;
@@ -54,21 +93,28 @@ public:
     static glm::vec3 ToEuler(const glm::quat& q);
 
     // A number that changes whenever the world placement changes (this transform's local fields,
-    // an ancestor's, or the parent itself); never 0. Reading it costs a comparison of the local
-    // fields per level, not a matrix product.
+    // an ancestor's, or the parent itself), and only then: writing the values a field already
+    // has keeps it. Never 0.
     std::uint64_t worldVersion() const { return World().version; }
     // World position, rotation and lossy scale in one look-up of the cache; returns
     // worldVersion().
     std::uint64_t GetWorldPose(glm::vec3& position, glm::quat& rotation, glm::vec3& scale) const;
 
+    // Called by the scene object when its parent changes: the world placement of this transform
+    // and of everything below it is worked out again on its next read.
+    void ParentChanged() { MarkStale(); }
+
 private:
-    // The world placement, worked out from the local fields and the parent's placement, kept
-    // together with what it was worked out from. The local fields are public and written
-    // directly, so the cache is checked against them on use rather than flagged by setters.
+    template <class T>
+    friend class TransformField;
+
+    // The world placement, worked out from the local fields and the parent's placement when a
+    // write to this transform or above it made it stale, and kept until the next such write.
     struct Cache {
         glm::vec3 position{0.0f};
         glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
         glm::vec3 lossyScale{1.0f};
+        // What it was worked out from: a write of the same values keeps the version.
         glm::vec3 localPosition{0.0f};
         glm::quat localRotation{1.0f, 0.0f, 0.0f, 0.0f};
         glm::vec3 localScale{1.0f};
@@ -85,9 +131,20 @@ private:
     // The local-to-world matrix of this transform, whose World() is `current`.
     const glm::mat4& MatrixOf(const Cache& current) const;
     const glm::mat4& InverseWorld() const;
+    // Marks this transform and everything below it for working out again. A stale transform's
+    // descendants are all stale, so the walk stops at the first stale one.
+    void MarkStale();
 
     SceneObject& owner_;
     mutable Cache cache_;
+    mutable bool stale_ = true;
 };
+
+template <class T>
+TransformField<T>& TransformField<T>::operator=(const T& value) {
+    static_cast<T&>(*this) = value;
+    owner_->MarkStale();
+    return *this;
+}
 
 }  // namespace engine

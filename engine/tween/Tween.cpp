@@ -278,11 +278,13 @@ void Apply(Record& r, float p, SceneObject* object) {
             t.localScale = Lerp(r.from, r.to, e);
             break;
         case Kind::LocalMoveAxis:
-            t.localPosition[r.axis] = r.from.x + (r.to.x - r.from.x) * e;
+        case Kind::ScaleAxis: {
+            // The field is written whole, so the transform knows it moved.
+            glm::vec3 v = r.kind == Kind::ScaleAxis ? t.localScale : t.localPosition;
+            v[r.axis] = r.from.x + (r.to.x - r.from.x) * e;
+            (r.kind == Kind::ScaleAxis ? t.localScale : t.localPosition) = v;
             break;
-        case Kind::ScaleAxis:
-            t.localScale[r.axis] = r.from.x + (r.to.x - r.from.x) * e;
-            break;
+        }
         case Kind::Rotate:
             t.SetRotation(glm::slerp(r.qFrom, r.qTo, e));
             break;

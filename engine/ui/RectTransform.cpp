@@ -19,8 +19,7 @@ void RectTransform::SetAnchoredPosition(const glm::vec2& position) {
     anchored_ = position;
     reference_ = AnchorReference();
     written_ = reference_ + anchored_;
-    transform().localPosition.x = written_.x;
-    transform().localPosition.y = written_.y;
+    transform().localPosition = glm::vec3(written_, transform().localPosition.z);
 }
 
 glm::vec2 RectTransform::offsetMin() const {

@@ -33,7 +33,8 @@ void AnimatedProgressbar::SetFillAmount(float value) {
     CurFillAmount = std::clamp(value, 0.0f, 1.0f);
     auto* bar = m_barUI.get();
     if (!bar) return;
-    bar->sceneObject().transform().localScale.x = CurFillAmount;
+    engine::Transform& t = bar->sceneObject().transform();
+    t.localScale = glm::vec3(CurFillAmount, t.localScale.y, t.localScale.z);
     bar->uvRect.z = m_initUvRectWidth * CurFillAmount;
 }
 

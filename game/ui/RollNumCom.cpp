@@ -73,7 +73,8 @@ void RollNumCom::MoveTxt(float dt) {
         if (!cell) continue;
         float y = cell->transform().localPosition.y + currentSpeed * dt;
         while (y > 1.5f * h) y -= 2 * h;
-        cell->transform().localPosition.y = y;
+        cell->transform().localPosition =
+            glm::vec3(cell->transform().localPosition.x, y, cell->transform().localPosition.z);
         if (y <= h) continue;
         // The cell passed the top: it wraps to the bottom with its next text.
         ++currentId;

@@ -93,8 +93,8 @@ TEST_F(TweenTest, GameTimeTweenFreezesAtTimeScaleZeroWhileUnscaledGoesOn) {
 TEST_F(TweenTest, DelayWaitsAndStartValueIsTakenWhenItStarts) {
     Tweens::LocalMove(t(), {2, 0, 0}, 1.0f).SetEase(Ease::Linear).SetDelay(0.5f);
     Run(3);
-    t().localPosition.x = 1.0f;  // moved by someone else during the delay
-    Run(7);                      // 0.5 s of tween time after the delay
+    t().localPosition = glm::vec3(1.0f, 0.0f, 0.0f);  // moved by someone else during the delay
+    Run(7);                                           // 0.5 s of tween time after the delay
     EXPECT_NEAR(t().localPosition.x, 1.5f, 1e-4f);
 }
 

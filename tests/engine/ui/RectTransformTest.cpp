@@ -101,7 +101,7 @@ TEST_F(UiTest, ResizeKeepsAnchoredPositionAndStretchMargins) {
 
 TEST_F(UiTest, MovingTheTransformMovesTheAnchoredPosition) {
     RectTransform* r = Rect("R", {0, 0}, {0, 0}, {0.5f, 0.5f}, {50, 50}, {100, 100});
-    r->transform().localPosition.x += 25;  // as a tween would
+    r->transform().localPosition += glm::vec3(25, 0, 0);  // as a tween would
     EXPECT_EQ(r->anchoredPosition(), glm::vec2(125, 100));
     Screen::Set(900, 1600);
     RectTransform::LayoutTree(*root);

@@ -32,7 +32,7 @@ protected:
     // Frames of 0.1 s; the child moves 1 unit along x per frame for `moving` frames.
     void RunFrames(int count, bool move) {
         for (int i = 0; i < count; ++i) {
-            if (move) child_->transform().localPosition.x += 1;
+            if (move) child_->transform().localPosition += glm::vec3(1, 0, 0);
             engine::Engine::Tick(0.1f);
         }
     }
@@ -52,7 +52,8 @@ TEST_F(RecorderTest, ReplaysTheRecordedMotionAndEndsOnce) {
     const auto& rootList = *Recorder::allRecords[0]->records[0].second;
     EXPECT_LE(rootList.frames.size(), 2u) << "a still object keeps only its end samples";
 
-    child_->transform().localPosition.x = -100;
+    child_->transform().localPosition =
+        glm::vec3(-100, child_->transform().localPosition.y, child_->transform().localPosition.z);
     int ended = 0;
     Recorder::ReplayRecord(1, [&] { ++ended; });
     EXPECT_FALSE(probe_->enabled()) << "the root's behaviours rest while replaying";
