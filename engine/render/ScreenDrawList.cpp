@@ -51,10 +51,14 @@ void ScreenDrawList::AddText(int sortingOrder, const TextLayout& layout, const g
 }
 
 const std::vector<ScreenBatch>& ScreenDrawList::Sort() {
-    std::sort(quads_.begin(), quads_.end(), [](const ScreenQuad& a, const ScreenQuad& b) {
+    const auto before = [](const ScreenQuad& a, const ScreenQuad& b) {
         return a.sortingOrder != b.sortingOrder ? a.sortingOrder < b.sortingOrder
                                                 : a.sequence < b.sequence;
-    });
+    };
+    // The keys are unique, so a list that came in order is the sorted list.
+    if (!std::is_sorted(quads_.begin(), quads_.end(), before)) {
+        std::sort(quads_.begin(), quads_.end(), before);
+    }
     batches_.clear();
     for (std::size_t i = 0; i < quads_.size(); ++i) {
         if (!batches_.empty()) {
