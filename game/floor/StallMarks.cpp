@@ -12,7 +12,7 @@ namespace {
 
 const glm::vec4 kMarkColor{1.0f, 0.32f, 0.24f, 1.0f};
 const glm::vec4 kMarkOutline{0.25f, 0.03f, 0.02f, 0.9f};
-constexpr float kMarkSize = 0.55f;
+constexpr float kMarkSize = 0.8f;
 
 }  // namespace
 

@@ -21,8 +21,8 @@ class BaseWorld;
 class StallMarks : public engine::Component {
 public:
     // Heights of the marks above a shelf's and a warehouse's origin, in metres.
-    static constexpr float kShelfMarkHeight = 2.4f;
-    static constexpr float kWarehouseMarkHeight = 3.6f;
+    static constexpr float kShelfMarkHeight = 3.2f;
+    static constexpr float kWarehouseMarkHeight = 3.8f;
 
     // Watches the shelves and warehouses of `world`; a mark's object is made the first time it
     // shows, so a floor that never stalls has none.
