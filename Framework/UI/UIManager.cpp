@@ -12,14 +12,19 @@
 #include "Framework/UI/UIMultiClickButton.h"
 #include "Framework/UI/UIPanelTweenCtrl.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/physics/Layers.h"
+#include "engine/render/Screen.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiCamera.h"
 #include "engine/ui/UiRenderer.h"
 
 namespace Kestrel {
@@ -46,12 +51,6 @@ template <class T>
 T* GetMissing(engine::SceneObject& o) {
     if (T* t = o.GetComponent<T>()) return t;
     return o.AddComponent<T>();
-}
-
-void StretchFull(engine::SceneObject& o) {
-    auto* r = GetMissing<engine::RectTransform>(o);
-    r->pivot = {0.5f, 0.5f};
-    r->Stretch();
 }
 
 }  // namespace
@@ -271,11 +270,11 @@ engine::SceneObject* UIManager::CreateMask(int layer) {
     image->color = {0, 0, 0, 0};
     image->raycastTarget = true;
     engine::Tweens::Color(*image, {0, 0, 0, 0.52f}, 0.5f);
-    StretchFull(*m);
-    StretchFull(*bg);
+    SetRectFullScreen(*m);
+    SetRectFullScreen(*bg);
     AddToRoot(m, GetLayer());
     AddCanvas(m, layer);
-    StretchFull(*m);
+    SetRectFullScreen(*m);
     mask = m;
     return m;
 }
@@ -317,6 +316,66 @@ void UIManager::CloseMask(UIObject* uiObj) {
     }
     if (engine::SceneObject* m = mask.get()) engine::Destroy(m);
     mask.reset();
+}
+
+void UIManager::SetRectFullScreen(engine::SceneObject& o) {
+    auto* r = GetMissing<engine::RectTransform>(o);
+    r->pivot = {0.5f, 0.5f};
+    r->Stretch();
+}
+
+void UIManager::CreateCanvas(engine::SceneObject* r) {
+    auto* canvas = GetMissing<engine::Canvas>(*r);
+    canvas->renderMode = engine::CanvasRenderMode::ScreenSpaceCamera;
+    canvas->worldCamera = CreateUICamera(r);
+    canvas->planeDistance = 100.0f;
+    canvas->sortingOrder = 0;
+    r->layer = GetLayer();
+    auto* rect = GetMissing<engine::RectTransform>(*r);
+    rect->sizeDelta = {REFERENCE_WIDTH, REFERENCE_HEIGHT};
+}
+
+engine::UiCamera* UIManager::CreateUICamera(engine::SceneObject* r) {
+    engine::SceneObject* o = engine::SceneObject::Create("UICamera", r);
+    o->transform().localPosition = {0.0f, 0.0f, -1000.0f};
+    o->transform().localRotation = glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
+    o->transform().localScale = glm::vec3(1.0f);
+    o->tag = "MainCamera";
+    o->layer = GetLayer();
+    auto* cam = o->AddComponent<engine::UiCamera>();
+    cam->cullingMask = engine::Layers::GetMask({"UI", "Game"});
+    cam->clearDepthOnly = true;
+    cam->orthographicSize = 5.0f;
+    cam->depth = 100.0f;
+    uiCam = cam;
+    return cam;
+}
+
+void UIManager::CreateCanvasScaler(engine::SceneObject* r) {
+    auto* scaler = GetMissing<engine::CanvasScaler>(*r);
+    scaler->uiScaleMode = engine::UiScaleMode::ScaleWithScreenSize;
+    scaler->referenceResolution = {REFERENCE_WIDTH, REFERENCE_HEIGHT};
+    scaler->matchWidthOrHeight = 0.0f;
+    scaler->scaleFactor = 1.0f;
+    scaler->referencePixelsPerUnit = 100.0f;
+}
+
+engine::SceneObject* UIManager::CreateRoot(engine::SceneObject* r) {
+    engine::SceneObject* o = engine::SceneObject::Create("UIRoot", r);
+    o->layer = GetLayer();
+    auto* rect = o->AddComponent<engine::RectTransform>();
+    rect->sizeDelta = {float(engine::Screen::width()), float(engine::Screen::height())};
+    uiRoot = o;
+    return o;
+}
+
+void UIManager::CreateGraphicRay(engine::SceneObject* r) {
+    GetMissing<engine::GraphicRaycaster>(*r)->ignoreReversedGraphics = true;
+}
+
+engine::SceneObject* UIManager::CreateEventSystem(engine::SceneObject* r) {
+    engine::EventSystem::Get();
+    return engine::SceneObject::Create("EventSystem", r);
 }
 
 }  // namespace Kestrel

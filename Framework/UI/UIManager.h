@@ -25,6 +25,9 @@ class CacheManager;
 class UIManager : public IMgr, public IUIManager {
 public:
     static constexpr float ANIM_SEC = 0.3f;
+    // The size the UI is laid out for, in units (the game's APP_WIDTH x APP_HEIGHT).
+    static constexpr float REFERENCE_WIDTH = 720.0f;
+    static constexpr float REFERENCE_HEIGHT = 1280.0f;
 
     // The managers are not owned; `matchType` is stored only.
     UIManager(AssetManager* assetMgr, CacheManager* cacheMgr, eUIType uiType,
@@ -63,6 +66,24 @@ public:
 
     // Open panels, oldest first (hidden system panels included).
     std::vector<UIObject*> OpenPanels() const;
+
+    // A root built in code, with the settings the framework's own template "UI" carries (Init
+    // uses the template; these are for a program that builds its UI without one). CreateCanvas
+    // gives `r` a camera canvas (CreateUICamera's camera, plane distance 100, sorting order 0) on
+    // the "UI" layer, 720 x 1280 units; CreateUICamera adds the child "UICamera" at (0, 0, -1000),
+    // tagged "MainCamera", orthographic size 5, depth 100, seeing "UI" and "Game", clearing depth
+    // only, and makes it uiCam; CreateCanvasScaler scales with the screen from 720 x 1280,
+    // matching width; CreateRoot adds "UIRoot" on the "UI" layer sized to the screen and makes it
+    // uiRoot; CreateGraphicRay adds the raycaster (reversed graphics ignored); CreateEventSystem
+    // adds the child "EventSystem" and starts the event system listening to the pointer stream.
+    void CreateCanvas(engine::SceneObject* r);
+    engine::UiCamera* CreateUICamera(engine::SceneObject* r);
+    void CreateCanvasScaler(engine::SceneObject* r);
+    engine::SceneObject* CreateRoot(engine::SceneObject* r);
+    void CreateGraphicRay(engine::SceneObject* r);
+    engine::SceneObject* CreateEventSystem(engine::SceneObject* r);
+    // Stretches the object's rectangle over its parent: anchors (0,0) to (1,1), no inset.
+    static void SetRectFullScreen(engine::SceneObject& o);
 
     AssetManager* assetMgr = nullptr;
     CacheManager* cacheMgr = nullptr;

@@ -14,6 +14,7 @@
 #include "Framework/UI/UIManager.h"
 #include "Framework/UI/UIMultiClickButton.h"
 #include "engine/content/EngineContentTypes.h"
+#include "engine/core/Transform.h"
 #include "engine/input/Pointer.h"
 #include "engine/io/Paths.h"
 #include "engine/physics/Layers.h"
@@ -23,6 +24,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiCamera.h"
 #include "tests/Framework/FrameworkFixture.h"
 
 namespace {
@@ -209,4 +211,44 @@ TEST_F(UIManagerTest, APanelClosingWithAnOutEffectStopsItsButtonsAtOnceAndGoesAf
     for (int i = 0; i < 20; ++i) Frames(1);  // 0.3 s of effect at the fixture's frames
     EXPECT_EQ(ui.Get<PanelB>(), nullptr);
     configs.erase(std::type_index(typeid(PanelB)));
+}
+
+TEST_F(UIManagerTest, ARootBuiltInCodeLaysPanelsOutAsTheTemplateRootDoes) {
+    UIManager coded{&assets, nullptr, Kestrel::eUIType::LegacyUI, Kestrel::eUIMatchType::Dock};
+    engine::SceneObject* r = engine::SceneObject::Create("CodedUI");
+    coded.CreateCanvas(r);
+    coded.CreateCanvasScaler(r);
+    coded.CreateGraphicRay(r);
+    engine::SceneObject* root = coded.CreateRoot(r);
+    engine::SceneObject* events = coded.CreateEventSystem(r);
+    UIManager::SetRectFullScreen(*root);
+
+    EXPECT_EQ(coded.GetUIRoot(), root);
+    EXPECT_EQ(events->name(), "EventSystem");
+    engine::UiCamera* cam = coded.GetUICam();
+    ASSERT_NE(cam, nullptr);
+    EXPECT_EQ(cam->sceneObject().name(), "UICamera");
+    EXPECT_EQ(cam->sceneObject().tag, "MainCamera");
+    EXPECT_EQ(cam->transform().localPosition, glm::vec3(0, 0, -1000));
+    EXPECT_EQ(cam->cullingMask, engine::Layers::GetMask({"UI", "Game"}));
+    EXPECT_EQ(r->GetComponent<engine::Canvas>()->worldCamera.get(), cam);
+    EXPECT_EQ(r->layer, engine::Layers::NameToLayer("UI"));
+
+    // The same panel under each root covers the same part of the screen.
+    auto panelUnder = [](engine::SceneObject* parent) {
+        auto* p =
+            engine::SceneObject::Create("Panel", parent)->AddComponent<engine::RectTransform>();
+        p->Stretch({10, 20}, {30, 40});
+        return p;
+    };
+    engine::Screen::Set(600, 900);  // not the reference aspect, so the scaler's match counts
+    engine::RectTransform* fromTemplate = panelUnder(ui.GetUIRoot());
+    engine::RectTransform* fromCode = panelUnder(root);
+    Frames(1);
+    const auto a = fromTemplate->WorldCorners();
+    const auto b = fromCode->WorldCorners();
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_NEAR(a[i].x, b[i].x, 0.01f) << "corner " << i;
+        EXPECT_NEAR(a[i].y, b[i].y, 0.01f) << "corner " << i;
+    }
 }
