@@ -44,26 +44,25 @@ void AddLook(SceneBuilder& scene) {
                       kHomeCentreZ + kHomeHeight / std::tan(kPitchDegrees * kDegree));
     rig["tag"] = "MainCamera";
     rig["rotation"] = Vec(kPitchDegrees, 180, 0);
-    rig["components"] =
-        Json::array({Component("Camera", {{"fieldOfView", kFieldOfView},
-                                          {"nearClipPlane", 1},
-                                          {"farClipPlane", 200},
-                                          {"backgroundColor", Json::array({0.62, 0.8, 0.93, 1})}}),
-                     // The centre of the view may go from the order car's road out to the
-                     // plots' outer edges, and toward the plantation as far as shows the meadow
-                     // beyond it at the bottom of the screen, which from higher up is less far.
-                     Component("TouchCameraController",
-                               {{"boundsMin", Json::array({chain::PlotX(0), chain::kCarRoadZ})},
-                                {"boundsMax", Json::array({-chain::PlotX(0), NearBound(kMinHeight)})},
-                                {"zoomedOutBoundsMax",
-                                 Json::array({-chain::PlotX(0), NearBound(kMaxHeight)})},
-                                {"minHeight", kMinHeight},
-                                {"maxHeight", kMaxHeight},
-                                {"fieldOfView", kFieldOfView}}),
-                     // Taps on the floor reach the machines, plots and truck through it.
-                     Component("CameraClickEvent"),
-                     // Panels that frame their subject put the camera back when they close.
-                     Component("PanelCameraMove")});
+    rig["components"] = Json::array(
+        {Component("Camera", {{"fieldOfView", kFieldOfView},
+                              {"nearClipPlane", 1},
+                              {"farClipPlane", 200},
+                              {"backgroundColor", Json::array({0.62, 0.8, 0.93, 1})}}),
+         // The centre of the view may go from the order car's road out to the
+         // plots' outer edges, and toward the plantation as far as shows the meadow
+         // beyond it at the bottom of the screen, which from higher up is less far.
+         Component("TouchCameraController",
+                   {{"boundsMin", Json::array({chain::PlotX(0), chain::kCarRoadZ})},
+                    {"boundsMax", Json::array({-chain::PlotX(0), NearBound(kMinHeight)})},
+                    {"zoomedOutBoundsMax", Json::array({-chain::PlotX(0), NearBound(kMaxHeight)})},
+                    {"minHeight", kMinHeight},
+                    {"maxHeight", kMaxHeight},
+                    {"fieldOfView", kFieldOfView}}),
+         // Taps on the floor reach the machines, plots and truck through it.
+         Component("CameraClickEvent"),
+         // Panels that frame their subject put the camera back when they close.
+         Component("PanelCameraMove")});
     // The ground point in the middle of the view, which focus moves bring over their target.
     Json mark = Object("mark", 0, 0, kHomeHeight / std::sin(kPitchDegrees * kDegree));
     rig["children"] = Json::array({mark});

@@ -34,8 +34,8 @@ void AddPlantation(SceneBuilder& scene) {
             }
         }
         // The plot's ground (a 6 x 6 tile, locked or grassed) under the whole tree grid.
-        const Json ground = Vec(kTreeDx * kPlotColumns / kPlotTile + 0.1, 1,
-                                kTreeDz * kPlotRows / kPlotTile + 0.1);
+        const Json ground =
+            Vec(kTreeDx * kPlotColumns / kPlotTile + 0.1, 1, kTreeDz * kPlotRows / kPlotTile + 0.1);
         area["overrides"] = Json::array({{{"path", "Unlock/Trees"}, {"children", trees}},
                                          {{"path", "Unlock/Visual"}, {"scale", ground}},
                                          {{"path", "Lock/Visual"}, {"scale", ground}}});

@@ -56,10 +56,10 @@ void AddTransport(SceneBuilder& scene) {
     // The belt's look lies under its path: centred between the two runs, from the west turn to
     // the drop-off.
     Json belt = Instance("RotaryBelt", "RotaryBelt", kBeltEnterX, 0, kBeltEnterZ);
-    belt["overrides"] = Json::array(
-        {{{"path", "Belt"},
-          {"position", Vec((kBeltWestX + kBeltEnterX) / 2 - 0.25 - kBeltEnterX, 0,
-                           (kBeltFrontZ + kBeltBackZ) / 2 - kBeltEnterZ)}}});
+    belt["overrides"] =
+        Json::array({{{"path", "Belt"},
+                      {"position", Vec((kBeltWestX + kBeltEnterX) / 2 - 0.25 - kBeltEnterX, 0,
+                                       (kBeltFrontZ + kBeltBackZ) / 2 - kBeltEnterZ)}}});
     scene.World()["children"].push_back(belt);
 }
 

@@ -86,72 +86,102 @@ std::ostream& operator<<(std::ostream& os, const LookCase& c) {
 }
 
 const std::vector<LookCase> kCases = {
-    {"SoleMachineBody", "", 0.5, [](StandaloneFloor&) -> engine::SceneObject* {
+    {"SoleMachineBody", "", 0.5,
+     [](StandaloneFloor&) -> engine::SceneObject* {
          auto* s = First<SoleProduction>([](SoleProduction& a) { return a.IsUnlock(); });
          return s ? s->Models : nullptr;
-     }, 14},
-    {"LockedMachine", "", 0.5, [](StandaloneFloor&) -> engine::SceneObject* {
+     },
+     14},
+    {"LockedMachine", "", 0.5,
+     [](StandaloneFloor&) -> engine::SceneObject* {
          auto* s = First<SoleProduction>([](SoleProduction& a) { return !a.IsUnlock(); });
          return s ? s->LockObj : nullptr;
-     }, 14},
-    {"Shelf", "", 0.5, [](StandaloneFloor&) -> engine::SceneObject* {
+     },
+     14},
+    {"Shelf", "", 0.5,
+     [](StandaloneFloor&) -> engine::SceneObject* {
          auto* s = First<Shelf>();
          return s ? &s->sceneObject() : nullptr;
-     }, 12},
-    {"Warehouse", "", 0.5, [](StandaloneFloor&) -> engine::SceneObject* {
+     },
+     12},
+    {"Warehouse", "", 0.5,
+     [](StandaloneFloor&) -> engine::SceneObject* {
          auto* w = First<Warehouse>();
          return w ? &w->sceneObject() : nullptr;
-     }, 16},
-    {"LockedPlot", "", 0.5, [](StandaloneFloor&) -> engine::SceneObject* {
+     },
+     16},
+    {"LockedPlot", "", 0.5,
+     [](StandaloneFloor&) -> engine::SceneObject* {
          auto* p = First<ProductionArea>([](ProductionArea& a) { return !a.IsUnlock(); });
          return p ? p->sceneObject().Find("Lock") : nullptr;
-     }, 30},
-    {"GrassPlot", "", 0.5, [](StandaloneFloor&) -> engine::SceneObject* {
+     },
+     30},
+    {"GrassPlot", "", 0.5,
+     [](StandaloneFloor&) -> engine::SceneObject* {
          auto* p = First<ProductionArea>([](ProductionArea& a) { return a.IsUnlock(); });
          return p ? p->sceneObject().Find("Unlock/Visual") : nullptr;
-     }, 30},
+     },
+     30},
     {"TreeIntact", "", 0.5, [](StandaloneFloor& f) { return TreeIn(f, 0); }, 12},
     {"TreeTapped", "", 0.5, [](StandaloneFloor& f) { return TreeIn(f, 1); }, 12},
     {"TreeRegrowingSapling", "", 0.5, [](StandaloneFloor& f) { return TreeIn(f, 2); }, 8},
-    {"TreeRegrowingYoung", "", 0.5, [](StandaloneFloor& f) -> engine::SceneObject* {
+    {"TreeRegrowingYoung", "", 0.5,
+     [](StandaloneFloor& f) -> engine::SceneObject* {
          engine::SceneObject* tree = TreeIn(f, 2);
          f.Run(4.0);  // past the sapling's 3 s
          return tree;
-     }, 10},
+     },
+     10},
     {"SpiralWorkerAtWork", "", 1.0, WorkingFigure<SpiralWorker>, 12},
     {"RepairWorkerAtWork", "", 0.5, WorkingFigure<RepairWorker>, 12},
-    {"RepairWorkerWaiting", "", 0.5, [](StandaloneFloor&) -> engine::SceneObject* {
+    {"RepairWorkerWaiting", "", 0.5,
+     [](StandaloneFloor&) -> engine::SceneObject* {
          auto* w = First<RepairWorker>();
          return w ? w->PersonObj : nullptr;
-     }, 10},
-    {"Carrier", "", 0.5, [](StandaloneFloor&) -> engine::SceneObject* {
+     },
+     10},
+    {"Carrier", "", 0.5,
+     [](StandaloneFloor&) -> engine::SceneObject* {
          auto* c = First<CarryWorker>();
          return c ? c->PersonObj : nullptr;
-     }, 10},
-    {"RubberStore", "", 0.5, [](StandaloneFloor&) -> engine::SceneObject* {
+     },
+     10},
+    {"RubberStore", "", 0.5,
+     [](StandaloneFloor&) -> engine::SceneObject* {
          auto* s = First<RubberArea>();
          return s ? &s->sceneObject() : nullptr;
-     }, 10},
-    {"Truck", "", 0.5, [](StandaloneFloor&) -> engine::SceneObject* {
+     },
+     10},
+    {"Truck", "", 0.5,
+     [](StandaloneFloor&) -> engine::SceneObject* {
          auto* t = First<Truck>();
          return t ? &t->sceneObject() : nullptr;
-     }, 14},
-    {"RotaryBelt", "", 0.5, [](StandaloneFloor&) -> engine::SceneObject* {
+     },
+     14},
+    {"RotaryBelt", "", 0.5,
+     [](StandaloneFloor&) -> engine::SceneObject* {
          auto* b = First<RotaryBelt>();
          return b ? &b->sceneObject() : nullptr;
-     }, 30},
-    {"OrderCar", "", 0.5, [](StandaloneFloor&) -> engine::SceneObject* {
+     },
+     30},
+    {"OrderCar", "", 0.5,
+     [](StandaloneFloor&) -> engine::SceneObject* {
          auto* c = First<OrderCar>();
          return c ? &c->sceneObject() : nullptr;
-     }, 14},
-    {"Forklift", "", 0.5, [](StandaloneFloor&) -> engine::SceneObject* {
+     },
+     14},
+    {"Forklift", "", 0.5,
+     [](StandaloneFloor&) -> engine::SceneObject* {
          auto* f = First<Forklift>();
          return f ? &f->sceneObject() : nullptr;
-     }, 12},
-    {"GoodsOnAShelf", "floor-full.json", 0.5, [](StandaloneFloor&) -> engine::SceneObject* {
+     },
+     12},
+    {"GoodsOnAShelf", "floor-full.json", 0.5,
+     [](StandaloneFloor&) -> engine::SceneObject* {
          auto* s = First<Shelf>([](Shelf& h) { return !h.Resources.empty(); });
          return s ? &s->Resources.front()->sceneObject() : nullptr;
-     }, 6},
+     },
+     6},
 };
 
 // The renderers drawing `object` and its children.
@@ -185,7 +215,8 @@ ScreenBox ProjectedBox(const std::vector<engine::MeshRenderer*>& renderers) {
         for (int corner = 0; corner < 8; ++corner) {
             const glm::vec3 local(corner & 1 ? hi.x : lo.x, corner & 2 ? hi.y : lo.y,
                                   corner & 4 ? hi.z : lo.z);
-            const glm::ivec2 p = floor_test::OffscreenView::Pixel(glm::vec3(toWorld * glm::vec4(local, 1)));
+            const glm::ivec2 p =
+                floor_test::OffscreenView::Pixel(glm::vec3(toWorld * glm::vec4(local, 1)));
             box.min = glm::min(box.min, p);
             box.max = glm::max(box.max, p);
         }
@@ -261,8 +292,8 @@ TEST_F(FloorLookTest, NoViewInsideTheCameraBoundsShowsTheSky) {
                     skyPixels += d.r + d.g + d.b <= 6;
                 }
             }
-            EXPECT_EQ(skyPixels, 0) << "at height " << height << ", centre (" << corner.x << ", "
-                                    << corner.y << ")";
+            EXPECT_EQ(skyPixels, 0)
+                << "at height " << height << ", centre (" << corner.x << ", " << corner.y << ")";
         }
     }
 }

@@ -26,7 +26,9 @@ protected:
     static void SetUpTestSuite() { view = std::make_unique<floor_test::OffscreenView>(); }
     static void TearDownTestSuite() { view.reset(); }
     Frame Draw() { return view->Draw(); }
-    glm::ivec2 Pixel(const glm::vec3& world) const { return floor_test::OffscreenView::Pixel(world); }
+    glm::ivec2 Pixel(const glm::vec3& world) const {
+        return floor_test::OffscreenView::Pixel(world);
+    }
     SoleProduction* FirstWorkingSoleMachine() {
         for (SoleProduction* s : engine::World::Get().FindObjectsOfType<SoleProduction>()) {
             if (s->IsUnlock()) return s;
@@ -114,7 +116,8 @@ TEST_F(FloorRenderTest, TheFullyUnlockedFloorFitsTheDrawBudget) {
     floor.SetRubberFeed(StandaloneFloor::RubberFeed::EveryFreeMachine);
     floor.Run(20.0);
     engine::NullRenderDevice null;
-    engine::SceneRenderer::RenderFrame(null, floor_test::kFrameW, floor_test::kFrameH, {0, 0, 0, 1});
+    engine::SceneRenderer::RenderFrame(null, floor_test::kFrameW, floor_test::kFrameH,
+                                       {0, 0, 0, 1});
     EXPECT_LE(null.stats().drawCalls, 40);
     EXPECT_GT(null.stats().triangles, 1000);
 }
