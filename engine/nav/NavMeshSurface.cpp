@@ -1,9 +1,12 @@
 // Builds the navigation mesh from the box colliders of a floor.
 #include "engine/nav/NavMeshSurface.h"
 
+#include <optional>
 #include <stdexcept>
+#include <vector>
 
 #include "engine/core/SceneObject.h"
+#include "engine/nav/NavBake.h"
 #include "engine/nav/Navigation.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Layers.h"
@@ -30,9 +33,26 @@ NavGeometry NavMeshSurface::CollectGeometry() const {
     return geometry;
 }
 
+namespace {
+bool g_readBakes = true;
+}  // namespace
+
+void NavMeshSurface::SetReadBakes(bool read) {
+    g_readBakes = read;
+}
+
 void NavMeshSurface::BuildNavMesh() {
     try {
-        Navigation::World().Build(CollectGeometry(), settings);
+        const NavGeometry geometry = CollectGeometry();
+        bakeKey_ = NavBake::Key(geometry, settings);
+        std::optional<std::vector<unsigned char>> baked;
+        if (g_readBakes) baked = NavBake::Read(NavBake::PackagedFolder(), bakeKey_);
+        if (baked) {
+            Navigation::World().Load(*baked, settings);
+        } else {
+            Navigation::World().Build(geometry, settings);
+        }
+        fromBake_ = baked.has_value();
     } catch (const std::runtime_error& e) {
         throw std::runtime_error("NavMeshSurface on \"" + sceneObject().name() + "\": " + e.what());
     }

@@ -24,6 +24,15 @@ public:
     void BuildNavMesh();
     // The geometry BuildNavMesh would use.
     NavGeometry CollectGeometry() const;
+    // True once BuildNavMesh made the scene's mesh; then the key of its geometry and settings,
+    // and whether the mesh came from the packaged bake of that key.
+    bool built() const { return built_; }
+    std::uint64_t bakeKey() const { return bakeKey_; }
+    bool fromBake() const { return fromBake_; }
+
+    // Whether BuildNavMesh takes a packaged bake (NavBake) of its geometry when there is one;
+    // on by default. The bake tool turns it off to build from scratch.
+    static void SetReadBakes(bool read);
 
 protected:
     void Awake() override;
@@ -31,6 +40,8 @@ protected:
 
 private:
     bool built_ = false;
+    bool fromBake_ = false;
+    std::uint64_t bakeKey_ = 0;
 };
 
 }  // namespace engine

@@ -126,6 +126,8 @@ struct NavWorld::Mesh {
     Owned<dtNavMesh, dtFreeNavMesh> navMesh;
     Owned<dtNavMeshQuery, dtFreeNavMeshQuery> query;
     Owned<dtCrowd, dtFreeCrowd> crowd;
+    // The mesh data as built (Detour links the tile's copy in place as it adds it).
+    std::vector<unsigned char> data;
     dtQueryFilter filter;
     glm::vec3 placementExtents{1.0f};  // how near the mesh an agent must stand to be on it
     int polygons = 0;
@@ -164,6 +166,11 @@ NavWorld::NavWorld() = default;
 NavWorld::~NavWorld() = default;
 
 void NavWorld::Build(const NavGeometry& geometry, const NavBuildSettings& settings) {
+    Load(BakeMesh(geometry, settings), settings);
+}
+
+std::vector<unsigned char> NavWorld::BakeMesh(const NavGeometry& geometry,
+                                              const NavBuildSettings& settings) {
     if (geometry.Empty()) throw std::runtime_error("navigation mesh: the geometry is empty");
     const float* verts = geometry.Vertices().data();  // null when there are only solids
     const int vertCount = static_cast<int>(geometry.Vertices().size() / 3);
@@ -270,13 +277,29 @@ void NavWorld::Build(const NavGeometry& geometry, const NavBuildSettings& settin
     unsigned char* data = nullptr;
     int dataSize = 0;
     Check(dtCreateNavMeshData(&params, &data, &dataSize), "the Detour mesh data");
+    std::vector<unsigned char> out(data, data + dataSize);
+    dtFree(data);
+    return out;
+}
 
+void NavWorld::Load(const std::vector<unsigned char>& meshData, const NavBuildSettings& settings) {
+    // Detour reads the header before it checks anything: too short to hold one is no mesh.
+    Check(meshData.size() >= sizeof(dtMeshHeader) &&
+              reinterpret_cast<const dtMeshHeader*>(meshData.data())->magic == DT_NAVMESH_MAGIC,
+          "the Detour mesh data");
+    const auto size = static_cast<int>(meshData.size());
+    auto* data = static_cast<unsigned char*>(dtAlloc(std::max(size, 1), DT_ALLOC_PERM));
+    Check(data != nullptr, "the Detour mesh data");
+    std::copy(meshData.begin(), meshData.end(), data);
     auto mesh = std::make_unique<Mesh>();
     mesh->navMesh.reset(dtAllocNavMesh());
-    if (!mesh->navMesh || dtStatusFailed(mesh->navMesh->init(data, dataSize, DT_TILE_FREE_DATA))) {
+    if (!mesh->navMesh || dtStatusFailed(mesh->navMesh->init(data, size, DT_TILE_FREE_DATA))) {
         dtFree(data);
         Check(false, "the Detour mesh");
     }
+    const dtMeshTile* tile = static_cast<const dtNavMesh*>(mesh->navMesh.get())->getTile(0);
+    Check(tile && tile->header, "the Detour mesh");
+    mesh->data = meshData;
     mesh->query.reset(dtAllocNavMeshQuery());
     Check(mesh->query && dtStatusSucceed(mesh->query->init(mesh->navMesh.get(), kQueryNodes)),
           "the mesh query");
@@ -293,7 +316,7 @@ void NavWorld::Build(const NavGeometry& geometry, const NavBuildSettings& settin
     avoidance.adaptiveDepth = 2;
     mesh->crowd->setObstacleAvoidanceParams(0, &avoidance);
     mesh->filter.setIncludeFlags(kWalkableFlag);
-    mesh->polygons = poly->npolys;
+    mesh->polygons = tile->header->polyCount;
 
     const float placement = std::max(settings.agentRadius, 0.1f);
     mesh->placementExtents = glm::vec3(2.0f * placement, 1.5f * placement, 2.0f * placement);
@@ -321,6 +344,10 @@ void NavWorld::Clear() {
     }
     crowdMembers_ = 0;
     mesh_.reset();
+}
+
+std::vector<unsigned char> NavWorld::MeshData() const {
+    return mesh_ ? mesh_->data : std::vector<unsigned char>{};
 }
 
 bool NavWorld::HasMesh() const {

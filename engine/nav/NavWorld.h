@@ -64,6 +64,14 @@ public:
     // placed again on the new mesh where they stand (destinations are dropped). Throws
     // std::runtime_error naming the failing stage, or saying that nothing is walkable.
     void Build(const NavGeometry& geometry, const NavBuildSettings& settings = {});
+    // The Detour mesh data Build makes of the geometry (what a bake stores). Throws as Build does.
+    static std::vector<unsigned char> BakeMesh(const NavGeometry& geometry,
+                                               const NavBuildSettings& settings = {});
+    // As Build, from mesh data that BakeMesh made with the same settings. Throws
+    // std::runtime_error when the data is not a mesh.
+    void Load(const std::vector<unsigned char>& meshData, const NavBuildSettings& settings = {});
+    // The data of the current mesh; empty without one.
+    std::vector<unsigned char> MeshData() const;
     // Drops the mesh and the crowd; agents stay where they are, off the mesh, until a new Build.
     void Clear();
     bool HasMesh() const;
