@@ -1,5 +1,6 @@
 #include "engine/ui/CanvasScaler.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/content/ComponentRegistry.h"
@@ -13,6 +14,7 @@ float CanvasScaler::ScaleFor(const glm::vec2& screen) const {
     // Blending in log space keeps a screen twice as wide and half as tall at scale 1 for 0.5.
     const float logWidth = std::log2(screen.x / referenceResolution.x);
     const float logHeight = std::log2(screen.y / referenceResolution.y);
+    if (screenMatchMode == ScreenMatchMode::Expand) return std::exp2(std::min(logWidth, logHeight));
     const float m = glm::clamp(matchWidthOrHeight, 0.0f, 1.0f);
     return std::exp2(logWidth + (logHeight - logWidth) * m);
 }
@@ -27,6 +29,14 @@ void CanvasScaler::RegisterContentType() {
                 s.uiScaleMode = UiScaleMode::ScaleWithScreenSize;
             } else {
                 throw std::runtime_error("unknown uiScaleMode \"" + mode + "\"");
+            }
+            const std::string match = f.value("screenMatchMode", std::string("MatchWidthOrHeight"));
+            if (match == "Expand") {
+                s.screenMatchMode = ScreenMatchMode::Expand;
+            } else if (match == "MatchWidthOrHeight") {
+                s.screenMatchMode = ScreenMatchMode::MatchWidthOrHeight;
+            } else {
+                throw std::runtime_error("unknown screenMatchMode \"" + match + "\"");
             }
             s.referenceResolution = ui::ReadVec2(f, "referenceResolution", s.referenceResolution);
             s.matchWidthOrHeight = f.value("matchWidthOrHeight", s.matchWidthOrHeight);
