@@ -55,7 +55,7 @@ void BaseTask::DoRemind() {
 std::string BaseTask::GetInfo() const {
     const std::string key = "TaskInfo" + std::to_string(taskTypeData.id());
     if (Mgr::localizationMgr && Mgr::localizationMgr->HasKey(key))
-        return Mgr::localizationMgr->GetStr(key);
+        return Mgr::localizationMgr->GetCountStr(key, targetValue);
     return taskTypeData.info();
 }
 

@@ -46,8 +46,8 @@ public:
     // A debug hook; it writes a log line.
     virtual void DoRemind();
 
-    // The task type's text template: the localisation table's "TaskInfo<type id>" when it has
-    // one, else the static row's Info.
+    // The task type's text template: the localisation table's "TaskInfo<type id>" in the form
+    // the language gives the target value ("Complete 1 order"), else the static row's Info.
     std::string GetInfo() const;
     // Current value / target value.
     float GetProgress() const;

@@ -5,9 +5,12 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
+#include <sstream>
 
 #include "Framework/Asset/AssetManager.h"
 #include "Framework/Localization/LocalizationManager.h"
+#include "Framework/Localization/PluralRule.h"
 #include "engine/io/Paths.h"
 #include "tests/Framework/FrameworkFixture.h"
 
@@ -141,19 +144,107 @@ TEST(ShippedTables, EveryLanguageHoldsEveryKey) {
         text << in.rdbuf();
         return ParseLanguageTable(text.str(), code + ".txt");
     };
+    // Counted texts carry the forms their language needs (".one", ".few") beside the plain key,
+    // so the tables are compared by their plain keys.
+    auto plainKeys = [](const std::map<std::string, std::string>& table) {
+        std::set<std::string> keys;
+        for (const auto& [key, value] : table) {
+            if (!key.ends_with(".one") && !key.ends_with(".few")) keys.insert(key);
+        }
+        return keys;
+    };
     const auto english = read("en");
     ASSERT_FALSE(english.empty());
     for (const std::string& code : LanguageCodes()) {
         SCOPED_TRACE(code);
         const auto table = read(code);
-        for (const auto& [key, value] : english) {
-            EXPECT_TRUE(table.count(key)) << "missing " << key;
-        }
-        EXPECT_EQ(table.size(), english.size());
+        EXPECT_EQ(plainKeys(table), plainKeys(english));
         for (const auto& [key, value] : table) EXPECT_FALSE(value.empty()) << key;
+        // A form is only written where its language uses it, and always beside its plain key.
+        const SystemLanguage language = *LanguageFromCode(code);
+        for (const auto& [key, value] : table) {
+            const auto dot = key.rfind('.');
+            if (!key.ends_with(".one") && !key.ends_with(".few")) continue;
+            EXPECT_TRUE(table.count(key.substr(0, dot))) << key << " without its plain key";
+            bool used = false;
+            for (long long n = 0; n < 200 && !used; ++n) {
+                used = PluralSuffix(language, n) == key.substr(dot);
+            }
+            EXPECT_TRUE(used) << key << ": no number takes this form";
+        }
     }
     for (const char* key : {"Tutorial1", "Tutorial2", "Tutorial3", "Loading", "PleaseWait"}) {
         EXPECT_TRUE(english.count(key)) << key;
+    }
+}
+
+// The rule of each language family on the numbers where they differ.
+TEST(PluralRule, EachLanguageTellsItsFormsApart) {
+    struct Case {
+        SystemLanguage language;
+        long long count;
+        const char* suffix;
+    };
+    const Case cases[] = {
+        {SystemLanguage::English, 1, ".one"},    {SystemLanguage::English, 0, ""},
+        {SystemLanguage::English, 21, ""},       {SystemLanguage::German, 1, ".one"},
+        {SystemLanguage::French, 0, ".one"},     {SystemLanguage::French, 2, ""},
+        {SystemLanguage::Portuguese, 0, ".one"}, {SystemLanguage::Russian, 1, ".one"},
+        {SystemLanguage::Russian, 21, ".one"},   {SystemLanguage::Russian, 11, ""},
+        {SystemLanguage::Russian, 3, ".few"},    {SystemLanguage::Russian, 104, ".few"},
+        {SystemLanguage::Russian, 12, ""},       {SystemLanguage::Russian, 5, ""},
+        {SystemLanguage::Japanese, 1, ""},       {SystemLanguage::ChineseTraditional, 1, ""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(PluralSuffix(c.language, c.count), c.suffix)
+            << LanguageName(c.language) << " " << c.count;
+    }
+}
+
+// Counted task texts of the shipped tables read right for one and for more, in every language.
+TEST(ShippedTables, CountedTextsAgreeWithTheirNumber) {
+    struct Case {
+        const char* code;
+        const char* key;
+        long long count;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"en", "TaskInfo3", 1, "Complete 1 order"},
+        {"en", "TaskInfo3", 2, "Complete 2 orders"},
+        {"en", "TaskInfo4", 1, "Have 1 worker in the plantation"},
+        {"en", "TaskInfo5", 1, "Tap rubber trees 1 time"},
+        {"de", "TaskInfo3", 1, "Schließe 1 Auftrag ab"},
+        {"de", "TaskInfo3", 4, "Schließe 4 Aufträge ab"},
+        {"es", "TaskInfo3", 1, "Completa 1 pedido"},
+        {"es", "TaskInfo6", 1, "Repara árboles de caucho 1 vez"},
+        {"fr", "TaskInfo3", 1, "Termine 1 commande"},
+        {"fr", "TaskInfo4", 3, "Aie 3 ouvriers dans la plantation"},
+        {"it", "TaskInfo3", 1, "Completa 1 ordine"},
+        {"it", "TaskInfo5", 2, "Incidi alberi della gomma 2 volte"},
+        {"pt", "TaskInfo3", 1, "Conclua 1 pedido"},
+        {"ru", "TaskInfo3", 1, "Выполните 1 заказ"},
+        {"ru", "TaskInfo3", 3, "Выполните 3 заказа"},
+        {"ru", "TaskInfo3", 5, "Выполните 5 заказов"},
+        {"ru", "TaskInfo3", 21, "Выполните 21 заказ"},
+        {"ru", "TaskInfo5", 2, "Подсочите каучуковые деревья 2 раза"},
+        {"ja", "TaskInfo3", 1, "注文を1件完了する"},
+        {"ko", "TaskInfo3", 1, "주문 1건 완료하기"},
+        {"zh", "TaskInfo3", 1, "完成1个订单"},
+        {"zh-HK", "TaskInfo3", 1, "完成1張訂單"},
+    };
+    const std::filesystem::path folder = SOLEMILL_SOURCE_DIR "/assets/Localization";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.code) + " " + c.key + " " + std::to_string(c.count));
+        std::ifstream in(folder / (std::string(c.code) + ".txt"), std::ios::binary);
+        std::stringstream file;
+        file << in.rdbuf();
+        LocalizationManager m(nullptr, 1);
+        m.languageDic = ParseLanguageTable(file.str(), c.code);
+        m.curUseLanguage = *LanguageFromCode(c.code);
+        std::string text = m.GetCountStr(c.key, c.count);
+        text.replace(text.find('*'), 1, std::to_string(c.count));
+        EXPECT_EQ(text, c.text);
     }
 }
 

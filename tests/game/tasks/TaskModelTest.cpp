@@ -2,6 +2,8 @@
 // task kinds' values and texts.
 #include <gtest/gtest.h>
 
+#include "Framework/Core/Mgr.h"
+#include "Framework/Localization/LocalizationManager.h"
 #include "game/tasks/TaskModel.h"
 #include "game/tasks/UpLevelTask.h"
 #include "tests/game/economy/EconomyFixture.h"
@@ -134,6 +136,20 @@ TEST_F(TaskModelTest, AreaTaskShowsItsProgressAndText) {
     // Only the area tasks put a name for "#".
     EXPECT_EQ(Running(*chain, 0).GetInfoTxt(), "Finish 3 orders #1");
     EXPECT_EQ(salary.GetRewardTxt(), "40");
+}
+
+// The table's text in the form the language gives the target: three orders take the Russian
+// form for 2 to 4, which the plain key (5 and up) does not have.
+TEST_F(TaskModelTest, TaskTextTakesThePluralFormOfItsTarget) {
+    Kestrel::LocalizationManager loc(nullptr, 1);
+    loc.languageDic = {{"TaskInfo3", "Выполните * заказов"},
+                       {"TaskInfo3.few", "Выполните * заказа"}};
+    loc.curUseLanguage = Kestrel::SystemLanguage::Russian;
+    Mgr::localizationMgr = &loc;
+    auto chain = Chain();
+    const std::string text = Running(*chain, 0).GetInfoTxt();
+    Mgr::localizationMgr = nullptr;
+    EXPECT_EQ(text, "Выполните 3 заказа");
 }
 
 TEST_F(TaskModelTest, WorkerTaskCountsBothGroups) {
