@@ -27,6 +27,8 @@ public:
 
     int ID() const { return Id; }
     std::string Name() const { return "Worker"; }
+    // The localisation key of the group's player-facing name ("TapperName", "RepairerName").
+    std::string NameKey() const { return Id == 1 ? "TapperName" : "RepairerName"; }
     int CurrentSalaryLV() const { return workerInfo.LV; }
     int Num() const { return workerInfo.Num; }
     int MaxNum() const { return static_cast<int>(workerNumData.size()) - 1; }

@@ -66,7 +66,7 @@ void WorkerDataItemCom::Init(WorkerModel* model) {
 
 void WorkerDataItemCom::InitData() {
     if (!workerModel) return;
-    NameTxt->SetText(Localized(workerModel->Name()));
+    NameTxt->SetText(Localized(workerModel->NameKey()));
     ShowOnlyIcon(*SalaryIconsTra, workerModel->ID() - 1);
     ShowOnlyIcon(*NumIconsTra, workerModel->ID() - 1);
     RefreshSalaryItem();

@@ -180,8 +180,10 @@ TEST_F(WorkerPanelTest, AFreshPanelShowsTheWorkerPageWithOneRowPerGroupAndPlot) 
             }
         }
     }
+    // Each group is headed by its kind, not by one word for both.
+    EXPECT_EQ(panel->workerItems[1]->NameTxt->text(), "Repairers");
     WorkerDataItemCom& row = spiralRow();
-    EXPECT_EQ(row.NameTxt->text(), "Worker");
+    EXPECT_EQ(row.NameTxt->text(), "Tappers");
     EXPECT_EQ(row.SalaryLVTxt->text(), "1");
     EXPECT_EQ(row.SalaryMoneyTxt->text(), StringUtils::GetNumStr(199.5));
     EXPECT_EQ(row.MinSalaryTxt->text(), world().SpiralWorker->MinSalaryStr() + "/min");
