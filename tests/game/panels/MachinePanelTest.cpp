@@ -187,7 +187,7 @@ TEST_F(MachinePanelTest, ASpeedLevelThatEvolvesRedrawsTheTargetInTheSameClick) {
     DataItemCom* item = Panel()->DataItem(0);
     Play("0.1 tap " + kItem1 + "Data/UnLock/Item2/Btn\n");
     EXPECT_EQ(area.Rank(), 2);
-    EXPECT_EQ(item->TargetLVTxt->text(), "Evolve:Lvl." + std::to_string(nextTarget));
+    EXPECT_EQ(item->TargetLVTxt->text(), "Evolve: Lvl." + std::to_string(nextTarget));
     EXPECT_EQ(item->UpTimeBtn->GetComponent<engine::Image>()->spriteName(), "grey_btn_bg");
 }
 
