@@ -262,6 +262,8 @@ TEST_F(OrderPanelTest, TheStockHeaderKeepsItsFiguresWhileOpen) {
     EXPECT_EQ(view().ColorBoxNumTxt->text(), "2");
     EXPECT_EQ(view().ScaleTxt->text(), world().AllWarehouseScale());
     EXPECT_EQ(view().EstimatedMoneyTxt->text(), "0");
+    // The estimate is always 0, so its coin row is not shown to the player.
+    EXPECT_FALSE(view().EstimatedMoneyTxt->sceneObject().activeInHierarchy());
     EXPECT_GT(fill, 0);
 
     Boxes(9, 6);
