@@ -1,5 +1,6 @@
 # Draws chart.png of an autoplay report: coins and income per minute over game time on a log
-# scale, each machine and plot unlock marked with its name. Run by the report step with
+# scale, each machine and plot unlock marked with its name as the player reads it (events.csv's
+# label column). Run by the report step with
 #   gnuplot -e "dir='REPORT_DIR'" progress-chart.gp
 if (!exists("dir")) dir = "."
 set datafile separator ","
@@ -26,4 +27,4 @@ set yrange [1:top]
 plot dir."/minutes.csv" using ($1/60.0):(positive($2)) skip 1 with lines ls 1 title "coins", \
      dir."/minutes.csv" using ($1/60.0):(positive($3)) skip 1 with lines ls 2 title "income per minute", \
      dir."/events.csv" using ($1/3600.0):(strcol(2) eq "unlock" || strcol(2) eq "plot_unlock" ? 1 : NaN):(0):(top) skip 1 with vectors nohead ls 3 title "unlocks", \
-     dir."/events.csv" using ($1/3600.0):(strcol(2) eq "unlock" || strcol(2) eq "plot_unlock" ? 10 : NaN):3 skip 1 with labels rotate by 90 left offset 0.6,0 tc rgb "#3a6e2a" notitle
+     dir."/events.csv" using ($1/3600.0):(strcol(2) eq "unlock" || strcol(2) eq "plot_unlock" ? 10 : NaN):6 skip 1 with labels rotate by 90 left offset 0.6,0 tc rgb "#3a6e2a" notitle

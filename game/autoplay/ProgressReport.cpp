@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "game/economy/WorldModel.h"
+#include "game/ui/UITip.h"
 
 namespace {
 
@@ -22,6 +23,11 @@ std::string ShellQuoted(const std::string& text) {
     return quoted + "'";
 }
 
+// The target as the player reads it: a plot's table key ("Mine2") becomes its shown name.
+std::string Label(const AutoplayAction& a) {
+    return a.kind == "plot_unlock" ? Localized(a.target) : a.target;
+}
+
 }  // namespace
 
 ProgressReport::ProgressReport(std::filesystem::path dir) : dir_(std::move(dir)) {
@@ -30,13 +36,13 @@ ProgressReport::ProgressReport(std::filesystem::path dir) : dir_(std::move(dir))
     if (ec) throw std::runtime_error("Report " + dir_.string() + ": " + ec.message());
     minutes_ = OpenCsv(dir_ / "minutes.csv");
     events_ = OpenCsv(dir_ / "events.csv");
-    events_ << "game_seconds,kind,target,price,reward\n";
+    events_ << "game_seconds,kind,target,price,reward,label\n";
 }
 
 void ProgressReport::AddActions(double gameSeconds, const std::vector<AutoplayAction>& actions) {
     for (const AutoplayAction& a : actions) {
         events_ << gameSeconds << ',' << a.kind << ',' << a.target << ',' << a.price << ','
-                << a.reward << '\n';
+                << a.reward << ',' << Label(a) << '\n';
         if (a.kind == "order_claim") ++orders_;
         if (a.kind == "task_claim") ++tasks_;
         if (a.kind != "unlock" && a.kind != "plot_unlock") spentThisMinute_ += a.price;
