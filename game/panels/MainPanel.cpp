@@ -16,6 +16,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/data/Const.h"
@@ -57,6 +58,31 @@ void MainPanel::Init() {
     Kestrel::UIObject::Init();
     m_panel = m_go ? m_go->GetComponent<MainPanelCom>() : nullptr;
     if (!m_panel) throw std::runtime_error("MainPanel: the template has no MainPanelCom");
+    buttons_.clear();
+    std::vector<engine::SceneObject*> open{m_go.get()};
+    while (!open.empty()) {
+        engine::SceneObject* o = open.back();
+        open.pop_back();
+        if (o->GetComponent<engine::Selectable>()) {
+            if (auto* rect = o->GetComponent<engine::RectTransform>()) buttons_.push_back(rect);
+        }
+        for (const auto& child : o->children()) open.push_back(child.get());
+    }
+}
+
+bool MainPanel::CoversScreenBox(const glm::vec2& center, const glm::vec2& halfSize) const {
+    for (engine::RectTransform* rect : buttons_) {
+        if (!rect->sceneObject().activeInHierarchy()) continue;
+        rect->LayoutPath();
+        const auto corners = rect->WorldCorners();
+        const glm::vec2 a = engine::RectTransform::WorldToScreen(corners[0]);
+        const glm::vec2 b = engine::RectTransform::WorldToScreen(corners[2]);
+        const glm::vec2 lo = glm::min(a, b) - halfSize, hi = glm::max(a, b) + halfSize;
+        if (center.x >= lo.x && center.x <= hi.x && center.y >= lo.y && center.y <= hi.y) {
+            return true;
+        }
+    }
+    return false;
 }
 
 void MainPanel::Init(WorldModel* world) {

@@ -17,6 +17,7 @@
 #include "game/panels/CurrencyType.h"
 
 namespace engine {
+class RectTransform;
 class SceneObject;
 class Transform;
 }  // namespace engine
@@ -88,6 +89,9 @@ public:
     // What the coin counter shows.
     std::string CoinText() const;
     bool IsSpeedUp() const { return speedUp_; }
+    // True when the screen box of `halfSize` pixels around `center` (pixels, origin top left)
+    // meets one of the HUD's shown buttons: floor texts there would sit under them.
+    bool CoversScreenBox(const glm::vec2& center, const glm::vec2& halfSize) const;
 
     MainPanelCom* m_panel = nullptr;
     WorldModel* worldModel = nullptr;
@@ -112,6 +116,8 @@ private:
     bool bound_ = false;
     bool speedUp_ = false;
     bool warehousesFull_ = false;
+    // The HUD's buttons, found once when the panel is made.
+    std::vector<engine::RectTransform*> buttons_;
     std::string shownOrderTime_;
     std::uint64_t nextBurst_ = 1;
     std::vector<std::pair<std::uint64_t, double>> pending_;

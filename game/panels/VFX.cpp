@@ -3,9 +3,13 @@
 
 #include <string>
 
+#include "Framework/Core/Mgr.h"
+#include "Framework/UI/UIManager.h"
 #include "engine/core/Log.h"
+#include "engine/render/Camera.h"
 #include "engine/render/TextMesh.h"
 #include "engine/tween/Tween.h"
+#include "game/panels/MainPanel.h"
 
 void VFX::OnInit() {
     engine::SpawnPool* own = GetComponent<engine::SpawnPool>();
@@ -35,13 +39,50 @@ void VFX::RemoveResources(engine::Transform* effect) {
     }
 }
 
+namespace {
+
+// Pixels around a pay-out's centre that its text and coin cover on a phone-sized screen.
+constexpr glm::vec2 kMoneyHalfBox{70.0f, 24.0f};
+
+// True when the pay-out rising from `pos` would pass under one of the HUD's buttons.
+bool UnderHudButtons(const glm::vec3& pos) {
+    const engine::Camera* camera = engine::Camera::main();
+    MainPanel* hud = Mgr::uiMgr ? Mgr::uiMgr->Get<MainPanel>() : nullptr;
+    if (!camera || !hud) return false;
+    for (const float rise : {0.0f, VFX::kMoneyRiseHeight * 0.5f, VFX::kMoneyRiseHeight}) {
+        const glm::vec3 at = camera->WorldToScreenPoint(pos + glm::vec3(0, rise, 0));
+        if (at.z > 0 && hud->CoversScreenBox({at.x, at.y}, kMoneyHalfBox)) return true;
+    }
+    return false;
+}
+
+// Puts the coin just left of the centred text, facing the camera.
+void PlaceCoin(engine::SceneObject& num, engine::TextMesh& text) {
+    engine::SceneObject* coin = num.Find("Coin");
+    const engine::Camera* camera = engine::Camera::main();
+    if (!coin) return;
+    constexpr int kLayoutPixels = 32;
+    const float width = text.LayoutAt(kLayoutPixels).width / kLayoutPixels * text.size;
+    const float radius = 0.5f * coin->transform().localScale.x;
+    const glm::vec3 right = camera ? camera->transform().right() : glm::vec3(1, 0, 0);
+    coin->transform().localPosition = -right * (width * 0.5f + radius + 0.15f * text.size);
+    if (camera) coin->transform().SetRotation(camera->transform().rotation());
+}
+
+}  // namespace
+
 void VFX::ShowMoneyEffect(std::string_view money, const glm::vec3& pos) {
+    // A pay-out under the HUD's buttons would only clutter them; the coins are paid anyway.
+    if (UnderHudButtons(pos)) return;
     engine::Transform* effect = GetResources(VFXType::MoneyEffect);
     if (!effect) return;
     effect->SetPosition(pos);
     engine::SceneObject* num = effect->sceneObject().Find("Num");
     if (!num) return;
-    if (auto* text = num->GetComponent<engine::TextMesh>()) text->SetText(money);
+    if (auto* text = num->GetComponent<engine::TextMesh>()) {
+        text->SetText(money);
+        PlaceCoin(*num, *text);
+    }
     engine::Transform* numTransform = &num->transform();
     engine::Tweens::Kill(numTransform);
     numTransform->localPosition = glm::vec3(0.0f);
