@@ -41,6 +41,10 @@ void VFX::RemoveResources(engine::Transform* effect) {
 
 namespace {
 
+// The coin before the amount: a gold disc with a rim in the text's colour and outline, drawn
+// with the other floor texts in their one call.
+constexpr std::string_view kCoinSign = "\u25C9 ";
+
 // Pixels around a pay-out's centre that its text and coin cover on a phone-sized screen.
 constexpr glm::vec2 kMoneyHalfBox{70.0f, 24.0f};
 
@@ -56,19 +60,6 @@ bool UnderHudButtons(const glm::vec3& pos) {
     return false;
 }
 
-// Puts the coin just left of the centred text, facing the camera.
-void PlaceCoin(engine::SceneObject& num, engine::TextMesh& text) {
-    engine::SceneObject* coin = num.Find("Coin");
-    const engine::Camera* camera = engine::Camera::main();
-    if (!coin) return;
-    constexpr int kLayoutPixels = 32;
-    const float width = text.LayoutAt(kLayoutPixels).width / kLayoutPixels * text.size;
-    const float radius = 0.5f * coin->transform().localScale.x;
-    const glm::vec3 right = camera ? camera->transform().right() : glm::vec3(1, 0, 0);
-    coin->transform().localPosition = -right * (width * 0.5f + radius + 0.15f * text.size);
-    if (camera) coin->transform().SetRotation(camera->transform().rotation());
-}
-
 }  // namespace
 
 void VFX::ShowMoneyEffect(std::string_view money, const glm::vec3& pos) {
@@ -80,8 +71,11 @@ void VFX::ShowMoneyEffect(std::string_view money, const glm::vec3& pos) {
     engine::SceneObject* num = effect->sceneObject().Find("Num");
     if (!num) return;
     if (auto* text = num->GetComponent<engine::TextMesh>()) {
-        text->SetText(money);
-        PlaceCoin(*num, *text);
+        // Kept between pay-outs, so a busy floor formats its texts without allocating.
+        static thread_local std::string shown;
+        shown.assign(kCoinSign);
+        shown.append(money);
+        text->SetText(shown);
     }
     engine::Transform* numTransform = &num->transform();
     engine::Tweens::Kill(numTransform);

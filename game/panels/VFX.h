@@ -21,9 +21,9 @@ public:
     static inline engine::Ref<engine::SpawnPool> pool;
     void OnInit() override;
 
-    // Spawns a MoneyEffect at the world position `pos`; its child "Num" shows `money` with its
-    // coin "Num/Coin" beside it and floats up over kMoneyRiseSeconds, then is parked out of sight
-    // until the effect returns itself. Nothing is shown when the float would pass under one of
+    // Spawns a MoneyEffect at the world position `pos`; its child "Num" shows `money` after a
+    // coin sign and floats up over kMoneyRiseSeconds, then is parked out of sight until the
+    // effect returns itself. Nothing is shown when the float would pass under one of
     // the main HUD's buttons.
     void ShowMoneyEffect(std::string_view money, const glm::vec3& pos);
     // The pooled effect named like `type`, under `parent` (null: the scene root); null when the

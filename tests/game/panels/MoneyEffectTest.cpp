@@ -1,4 +1,4 @@
-// Floating pay-outs over the floor with the HUD open: the amount comes with its coin beside it,
+// Floating pay-outs over the floor with the HUD open: the amount comes after its coin sign,
 // and a pay-out whose float would pass under a HUD button is not shown (its coins are paid by
 // the caller all the same).
 #include <gtest/gtest.h>
@@ -36,30 +36,18 @@ protected:
     MainPanel* hud = nullptr;
 };
 
-TEST_F(MoneyEffectTest, APayOutShowsItsAmountWithItsCoinJustLeftOfIt) {
-    // Screen pixels from the amount's centre to its coin's, for a short and a long amount.
-    auto coinOffset = [&](const std::string& amount, const glm::vec2& at) {
-        const int before = Shown();
-        VFX::inst()->ShowMoneyEffect(amount, FloorAt(at));
-        EXPECT_EQ(Shown(), before + 1);
-        engine::SceneObject* num = nullptr;
-        for (engine::TextMesh* text : engine::TextMesh::Enabled()) {
-            if (text->text() == amount) num = &text->sceneObject();
-        }
-        EXPECT_NE(num, nullptr) << amount;
-        engine::SceneObject* coin = num ? num->Find("Coin") : nullptr;
-        EXPECT_TRUE(coin && coin->activeInHierarchy()) << amount;
-        if (!coin) return glm::vec2(0);
-        const glm::vec3 text = camera->WorldToScreenPoint(num->transform().position());
-        const glm::vec3 disc = camera->WorldToScreenPoint(coin->transform().position());
-        return glm::vec2(disc - text);
-    };
-    const glm::vec2 longer = coinOffset("352.63K", {225, 420});
-    const glm::vec2 shorter = coinOffset("5", {225, 300});
-    EXPECT_LT(shorter.x, -5) << "the coin stands left of the amount";
-    EXPECT_NEAR(shorter.y, 0, 2) << "on the same line";
-    EXPECT_NEAR(longer.y, 0, 2);
-    EXPECT_LT(longer.x, shorter.x - 20) << "a longer amount puts its coin further out";
+TEST_F(MoneyEffectTest, APayOutShowsItsAmountAfterItsCoinAndEveryGlyphIsDrawn) {
+    VFX::inst()->ShowMoneyEffect("352.63K", FloorAt({225, 420}));
+    ASSERT_EQ(Shown(), 1);
+    engine::TextMesh* shown = nullptr;
+    for (engine::TextMesh* text : engine::TextMesh::Enabled()) {
+        if (text->text().ends_with("352.63K")) shown = text;
+    }
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->text(), "\u25C9 352.63K") << "the coin sign, then the amount";
+    // The coin sign has a glyph in the floor texts' fonts: it is drawn, not left out.
+    const std::size_t glyphs = shown->LayoutAt(32).glyphs.size();
+    EXPECT_EQ(glyphs, std::string("o352.63K").size());
 }
 
 TEST_F(MoneyEffectTest, APayOutThatWouldRiseUnderAHudButtonIsNotShown) {
