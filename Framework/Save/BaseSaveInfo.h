@@ -7,6 +7,7 @@
 namespace Kestrel {
 // JSON of a saved record; members keep the order of the record's fields.
 using SaveJson = nlohmann::ordered_json;
+class FieldRepairs;
 }  // namespace Kestrel
 
 // A record is plain data: public fields listed with SAVE_FIELDS (SaveCodec.h), a parameterless
@@ -28,10 +29,14 @@ public:
     // lists and nested records keep their defaults; lists of records merge element by element
     // and grow; other lists are replaced. Null `data` leaves the defaults.
     virtual void Fill(const Kestrel::SaveJson& data) = 0;
-    // Refuses a merged record whose values read but cannot be used (a player in a world that does
-    // not exist): throws Kestrel::SaveFormatError naming the field. The loader then sets the
-    // stored entry aside like any damaged one. The base accepts everything.
-    virtual void CheckLoaded() const {}
+    // The merge as the game loads: a field whose stored value is null (where it is not saved as
+    // null), of the wrong kind, not finite or out of its type's range keeps its default or the
+    // nearest valid value and is listed in `repairs`; the rest of the record is kept. Only data
+    // that is not an object as a whole throws Kestrel::SaveFormatError. Ends with RepairLoaded.
+    virtual void Fill(const Kestrel::SaveJson& data, Kestrel::FieldRepairs& repairs) = 0;
+    // Brings merged values that read but cannot be used (a player in a world that does not
+    // exist) to valid ones, listing each in `repairs`. The base accepts everything.
+    virtual void RepairLoaded(Kestrel::FieldRepairs& repairs) { (void)repairs; }
     // A 64-bit fingerprint of every saved field, computed without building the JSON: equal
     // fingerprints mean (but for a chance of 2^-64) equal stored content.
     virtual std::uint64_t ContentFingerprint() const = 0;

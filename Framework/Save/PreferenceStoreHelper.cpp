@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "Framework/Save/SaveCipher.h"
+#include "Framework/Save/SaveCodec.h"
 #include "engine/io/PreferenceStore.h"
 
 namespace {
@@ -47,7 +48,7 @@ void PreferenceStoreHelper::SetData(std::string_view key, const BaseSaveInfo& da
 }
 
 Kestrel::SaveJson PreferenceStoreHelper::GetJson(std::string_view key) {
-    return Kestrel::SaveJson::parse(RijndaelDecrypt(Store().GetString(key), Secret()));
+    return Kestrel::SaveCodec::Parse(RijndaelDecrypt(Store().GetString(key), Secret()));
 }
 
 std::string PreferenceStoreHelper::RijndaelEncrypt(std::string_view text, std::string_view key) {

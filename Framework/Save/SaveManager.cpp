@@ -47,12 +47,12 @@ void SaveManager::DeleteAllData() {
     PreferenceStoreHelper::DeleteAll();
 }
 
-bool SaveManager::TryFill(const std::string& key, BaseSaveInfo& record, std::string& problem) {
+bool SaveManager::TryFill(const std::string& key, BaseSaveInfo& record, FieldRepairs& repairs,
+                          std::string& problem) {
     // Only faults of the stored text count as a damaged entry; a record type without defaults
     // or an unreadable database still raise.
     try {
-        record.Fill(PreferenceStoreHelper::GetJson(key));
-        record.CheckLoaded();
+        record.Fill(PreferenceStoreHelper::GetJson(key), repairs);
         return true;
     } catch (const SaveCipherError& error) {
         problem = error.what();

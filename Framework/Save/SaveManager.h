@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Framework/Core/IMgr.h"
+#include "Framework/Save/FieldRepairs.h"
 #include "Framework/Save/PreferenceStoreHelper.h"
 #include "Framework/Save/SaveFactory.h"
 #include "Framework/Save/SaveTypeName.h"
@@ -55,16 +56,36 @@ public:
         Save(record);
     }
 
-    // A new T: the defaults with the stored record merged over them. A stored entry that does not
-    // decode is kept under "<key>.corrupt.<unix time>", reported on the error log, and replaced
-    // by the defaults, so one damaged record never stops the game.
+    // A new T: the defaults with the stored record merged over them. Fields that needed repair
+    // (FieldRepairs) give one error line each and the repaired record is saved. A stored entry
+    // that does not decipher or parse as a whole is kept under "<key>.corrupt.<unix time>",
+    // reported on the error log, and replaced by the defaults, so one damaged record never stops
+    // the game.
     template <class T>
     static T Load() {
+        FieldRepairs repairs;
+        T record = Load<T>(repairs);
+        if (!repairs.empty()) {
+            repairs.LogAll(GetPath<T>());
+            Save(record);
+        }
+        return record;
+    }
+    // As Load, but the field repairs are added to `repairs` for the caller to complete (a world
+    // repaired against its tables), log and save.
+    template <class T>
+    static T Load(FieldRepairs& repairs) {
         const std::string key = GetPath<T>();
         if (!IsExist<T>()) InitData<T>();
         T record;
         std::string problem;
-        if (TryFill(key, record, problem)) return record;
+        FieldRepairs found;
+        if (TryFill(key, record, found, problem)) {
+            for (const FieldRepair& repair : found.all()) {
+                repairs.Add(repair.field, repair.problem, repair.fix);
+            }
+            return record;
+        }
         KeepCorruptEntry(key, problem);
         record = T{};
         record.InitDefault();
@@ -89,8 +110,10 @@ public:
 
 private:
     static void AddFirstRunRecord(const std::string& typeName, std::function<void()> init);
-    // Fills `record` from the entry; false with `problem` set when the entry does not decode.
-    static bool TryFill(const std::string& key, BaseSaveInfo& record, std::string& problem);
+    // Fills `record` from the entry, listing field repairs; false with `problem` set when the
+    // entry does not decipher or parse as a whole.
+    static bool TryFill(const std::string& key, BaseSaveInfo& record, FieldRepairs& repairs,
+                        std::string& problem);
 
     IMgr* loadMgr_;
     std::unique_ptr<SaveFactory> factory_;

@@ -19,17 +19,24 @@ IGameRecords::Shop EconomyState::LoadShop() {
 
 IGameRecords::Worlds EconomyState::LoadWorlds() {
     using Kestrel::SaveManager;
-    auto world1 = std::make_shared<WorldInfo1>(SaveManager::Load<WorldInfo1>());
-    auto world2 = std::make_shared<WorldInfo2>(SaveManager::Load<WorldInfo2>());
+    Kestrel::FieldRepairs repairs1;
+    Kestrel::FieldRepairs repairs2;
+    auto world1 = std::make_shared<WorldInfo1>(SaveManager::Load<WorldInfo1>(repairs1));
+    auto world2 = std::make_shared<WorldInfo2>(SaveManager::Load<WorldInfo2>(repairs2));
     Worlds worlds;
     worlds.infos = {world1, world2};
     worlds.models.push_back(std::make_shared<WorldModel1>(world1, 1));
     worlds.models.push_back(std::make_shared<WorldModel2>(world2, 2));
-    // Repaired over the models, which know the table rows the saved values index.
+    // Completed over the models, which know the table rows the saved values index; each field
+    // gives one line, however many steps repaired it.
     const std::string records[] = {Kestrel::TypeName<WorldInfo1>(),
                                    Kestrel::TypeName<WorldInfo2>()};
+    Kestrel::FieldRepairs* repairs[] = {&repairs1, &repairs2};
     for (std::size_t i = 0; i < worlds.models.size(); ++i) {
-        if (RecordRepair::World(*worlds.models[i], records[i]) > 0) worlds.models[i]->Save();
+        RecordRepair::World(*worlds.models[i], *repairs[i]);
+        if (repairs[i]->empty()) continue;
+        repairs[i]->LogAll(records[i]);
+        worlds.models[i]->Save();
     }
     return worlds;
 }

@@ -153,9 +153,3 @@ std::string WorldModel::AllWarehouseScale() const {
 float WorldModel::AllWarehouseProgress() const {
     return static_cast<float>(AllWarehouseResourcesNum() / static_cast<double>(kWarehouseCapacity));
 }
-
-void WorldModel::ReportRepair(const char* listName, std::size_t found, std::size_t expected) const {
-    engine::Log::Error("world " + std::to_string(WorldID) + " record: " + listName + " has " +
-                       std::to_string(found) + " entries, the layout has " +
-                       std::to_string(expected) + "; the missing ones start as on a first run");
-}

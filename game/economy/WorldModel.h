@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "Framework/Save/FieldRepairs.h"
 #include "game/economy/BaseAreaModel.h"
 #include "game/economy/DyeingMachineModel.h"
 #include "game/economy/PrintAreaModel.h"
@@ -23,6 +24,8 @@ public:
     // The saved record, changed in place; shared with the state root.
     std::shared_ptr<WorldInfo> infoPtr;
     WorldInfo& Info;
+    // Layout entries the stored record lacked and the model added (RecordRepair reports them).
+    Kestrel::FieldRepairs layoutRepairs;
     // Sole-production models, then print areas, then dyeing machines.
     std::vector<std::shared_ptr<BaseAreaModel>> Areas;
     std::vector<std::shared_ptr<SoleProductionModel>> soleProductionModels;
@@ -106,15 +109,22 @@ protected:
     // lost entries gets them back as on a first run instead of failing at boot.
     template <class E, class Make>
     void CompleteLayout(std::vector<E>& list, std::size_t count, const char* listName, Make make) {
-        if (list.size() < count && !Info.soleProductionInfos.empty() && !firstRun_) {
-            ReportRepair(listName, list.size(), count);
+        if (list.size() < count && !firstRun_) {
+            layoutRepairs.Add(listName,
+                              "has " + std::to_string(list.size()) + " entries, the layout has " +
+                                  std::to_string(count),
+                              "the missing ones start as on a first run");
         }
         while (list.size() < count) list.push_back(make(list.size()));
     }
-    // Whether the record had no sole-production entries when the layout began.
-    void BeginLayout() { firstRun_ = Info.soleProductionInfos.empty(); }
+    // A first run has every layout list empty; a record that lost only some lists (an empty
+    // soleProductionInfos beside saved print areas) is damage, and its repair is listed.
+    void BeginLayout() {
+        firstRun_ = Info.soleProductionInfos.empty() && Info.printAreaInfos.empty() &&
+                    Info.dyeingMachineInfos.empty() && Info.productionAreaInfos.empty() &&
+                    Info.shelfInfos.empty() && Info.warehouses.empty();
+    }
 
 private:
-    void ReportRepair(const char* listName, std::size_t found, std::size_t expected) const;
     bool firstRun_ = false;
 };

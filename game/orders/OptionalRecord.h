@@ -28,6 +28,8 @@ public:
     }
 
     void InitDefault() override { value_.reset(); }
+    // A stored null is the empty wrapper, not damage.
+    static constexpr bool kSavedAsNull = true;
 
     // Reading fields means a stored object is present: the record comes into being first.
     template <class Visitor>
@@ -62,6 +64,9 @@ public:
     using BaseSaveInfo::Fill;
     void Fill(const Kestrel::SaveJson& data) override {
         Kestrel::SaveCodec::FillRecord(*this, data, std::string());
+    }
+    void Fill(const Kestrel::SaveJson& data, Kestrel::FieldRepairs& repairs) override {
+        Kestrel::SaveCodec::FillRecord(*this, data, std::string(), &repairs);
     }
 
 private:

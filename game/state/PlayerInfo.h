@@ -22,11 +22,13 @@ public:
     static constexpr int32_t kFirstWorldID = 1;
     static constexpr int32_t kLastWorldID = 2;
 
-    // A record without a world the game has (absent, 0, 3) cannot be played from.
-    void CheckLoaded() const override {
+    // Gems below 0 become 0; a world the game does not have (absent, 0, 3) becomes world 2.
+    void RepairLoaded(Kestrel::FieldRepairs& repairs) override {
+        repairs.Clamp(gem, 0, INT32_MAX, "gem");
         if (currentWorldID < kFirstWorldID || currentWorldID > kLastWorldID) {
-            throw Kestrel::SaveFormatError(
-                "field 'currentWorldID': " + std::to_string(currentWorldID) + " is no world");
+            repairs.Add("currentWorldID", std::to_string(currentWorldID) + " is no world",
+                        "set to 2");
+            currentWorldID = 2;
         }
     }
 };

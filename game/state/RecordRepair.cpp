@@ -10,63 +10,17 @@
 #include <type_traits>
 #include <vector>
 
-#include "engine/core/Log.h"
 #include "game/data/DicStatic.h"
 #include "game/economy/DyeingMachineModel.h"
 #include "game/economy/PrintAreaModel.h"
 #include "game/economy/SoleProductionModel.h"
 #include "game/economy/WorkerModel.h"
 #include "game/economy/WorldModel.h"
-#include "game/state/PlayerInfo.h"
 #include "game/tasks/TaskInfo.h"
 
 namespace {
 
-template <class Number>
-std::string Text(Number value) {
-    if constexpr (std::is_integral_v<Number>) {
-        return std::to_string(value);
-    } else {
-        std::ostringstream out;
-        out.precision(17);
-        out << value;
-        return out.str();
-    }
-}
-
-// Counts and logs the repairs of one record.
-class Repairs {
-public:
-    explicit Repairs(std::string record) : record_(std::move(record)) {}
-
-    void Report(const std::string& field, const std::string& problem, const std::string& fix) {
-        engine::Log::Error("record " + record_ + ", field '" + field + "': " + problem + "; " +
-                           fix);
-        ++count_;
-    }
-
-    template <class Number>
-    void Clamp(Number& value, Number low, Number high, const std::string& field) {
-        if constexpr (std::is_floating_point_v<Number>) {
-            if (!std::isfinite(value)) {
-                Report(field, Text(value) + " is not a finite number", "set to " + Text(low));
-                value = low;
-                return;
-            }
-        }
-        if (value >= low && value <= high) return;
-        const Number repaired = value < low ? low : high;
-        const std::string bound = value < low ? "below " + Text(low) : "above " + Text(high);
-        Report(field, Text(value) + " is " + bound, "set to " + Text(repaired));
-        value = repaired;
-    }
-
-    int count() const { return count_; }
-
-private:
-    std::string record_;
-    int count_ = 0;
-};
+using Repairs = Kestrel::FieldRepairs;
 
 // The nearest whole number of at least 0 to a saved progress text, or none when it is one.
 std::optional<int> RepairedProgress(const std::string& progress) {
@@ -119,17 +73,16 @@ void RepairTasks(Repairs& repairs, TaskInfo& info, int worldID) {
         const bool known = std::any_of(rows.begin(), rows.end(),
                                        [&](const TaskData& row) { return row.id() == task.id; });
         if (!known) {
-            repairs.Report(
-                at + "id",
-                std::to_string(task.id) + " is no task of world " + std::to_string(worldID),
-                "the task is removed");
+            repairs.Add(at + "id",
+                        std::to_string(task.id) + " is no task of world " + std::to_string(worldID),
+                        "the task is removed");
             tasks.erase(tasks.begin() + static_cast<std::ptrdiff_t>(i));
             continue;
         }
         if (const auto progress = RepairedProgress(task.progress)) {
-            repairs.Report(at + "progress",
-                           "\"" + task.progress + "\" is not a whole number of at least 0",
-                           "set to " + std::to_string(*progress));
+            repairs.Add(at + "progress",
+                        "\"" + task.progress + "\" is not a whole number of at least 0",
+                        "set to " + std::to_string(*progress));
             task.SetProgress(*progress);
         }
         ++i;
@@ -138,14 +91,10 @@ void RepairTasks(Repairs& repairs, TaskInfo& info, int worldID) {
 
 }  // namespace
 
-int RecordRepair::Player(PlayerInfo& info) {
-    Repairs repairs("PlayerInfo");
-    repairs.Clamp(info.gem, 0, INT32_MAX, "gem");
-    return repairs.count();
-}
-
-int RecordRepair::World(WorldModel& world, const std::string& record) {
-    Repairs repairs(record);
+void RecordRepair::World(WorldModel& world, Kestrel::FieldRepairs& repairs) {
+    for (const Kestrel::FieldRepair& repair : world.layoutRepairs.all()) {
+        repairs.Add(repair.field, repair.problem, repair.fix);
+    }
     WorldInfo& info = world.Info;
     repairs.Clamp(info.Coin, 0.0, HUGE_VAL, "Coin");
     repairs.Clamp(info.MapCoin, 0, INT_MAX, "MapCoin");
@@ -157,5 +106,4 @@ int RecordRepair::World(WorldModel& world, const std::string& record) {
     RepairWorker(repairs, "SpiralWorker", world.SpiralWorker.get());
     RepairWorker(repairs, "RepairWorker", world.RepairWorker.get());
     RepairTasks(repairs, info.taskInfo, world.WorldID);
-    return repairs.count();
 }

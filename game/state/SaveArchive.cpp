@@ -4,6 +4,7 @@
 
 #include "Framework/Save/PreferenceStoreHelper.h"
 #include "Framework/Save/SaveCipher.h"
+#include "Framework/Save/SaveCodec.h"
 #include "Framework/Save/SaveKeyCheck.h"
 #include "Framework/Save/SaveManager.h"
 #include "game/state/SaveRecordTypes.h"
@@ -20,16 +21,22 @@ bool SaveArchive::IsRecordKey(const std::string& key) {
     return !IsSetAsideKey(key) && key != Kestrel::SaveKeyCheck::kStoreKey;
 }
 
-std::string SaveArchive::DecodeEntry(const std::string& key, const std::string& value) {
+SaveArchive::Decoded SaveArchive::Decode(const std::string& key, const std::string& value) {
     const std::string plain = Kestrel::SaveCipher::Decrypt(value, PreferenceStoreHelper::Secret());
     Kestrel::SaveJson json;
     try {
-        json = Kestrel::SaveJson::parse(plain);
+        json = Kestrel::SaveCodec::Parse(plain);
     } catch (const nlohmann::json::exception& error) {
         throw std::runtime_error(std::string("does not parse: ") + error.what());
     }
-    if (const auto* type = SaveRecordTypes::Find(key)) type->checkLoads(json);
-    return json.dump(2);
+    Decoded decoded;
+    if (const auto* type = SaveRecordTypes::Find(key)) decoded.repairs = type->repairsOnLoad(json);
+    decoded.json = json.dump(2);
+    return decoded;
+}
+
+std::string SaveArchive::DecodeEntry(const std::string& key, const std::string& value) {
+    return Decode(key, value).json;
 }
 
 std::string SaveArchive::Export(const Entries& entries) {
@@ -57,15 +64,21 @@ SaveArchive::Entries SaveArchive::ParseImport(const std::string& raw) {
     }
     Kestrel::SaveJson all;
     try {
-        all = Kestrel::SaveJson::parse(Kestrel::SaveCipher::Base64Decode(payload));
+        all = Kestrel::SaveCodec::Parse(Kestrel::SaveCipher::Base64Decode(payload));
     } catch (const std::exception& error) {
         throw std::runtime_error(std::string("the save export does not decode: ") + error.what());
     }
     if (!all.is_object() || all.empty()) {
         throw std::runtime_error("the save export holds no records");
     }
+    // An export must carry a record the game stores, or importing it would only wipe the save.
+    bool anyRecord = false;
+    for (const auto& [key, value] : all.items())
+        anyRecord = anyRecord || SaveRecordTypes::Find(key);
+    if (!anyRecord) throw std::runtime_error("the save export holds no record the game stores");
     Entries entries;
     for (const auto& [key, value] : all.items()) {
+        if (key.empty()) throw std::runtime_error("the save export has an entry with an empty key");
         if (!value.is_string()) throw std::runtime_error("entry " + key + " is not a text");
         if (key == Kestrel::SaveKeyCheck::kStoreKey &&
             value != Kestrel::SaveKeyCheck::ValueFor(PreferenceStoreHelper::Secret())) {

@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include "Framework/Save/FieldRepairs.h"
+
 class SaveArchive {
 public:
     using Entries = std::vector<std::pair<std::string, std::string>>;
@@ -14,8 +16,14 @@ public:
     // A key that holds a record: neither set aside nor the store's key check value.
     static bool IsRecordKey(const std::string& key);
 
-    // The plain JSON of one stored (enciphered) entry; throws with the cause when it does not
-    // decode or, for a registered record type (SaveRecordTypes), would not load in the game.
+    struct Decoded {
+        std::string json;               // the stored JSON, indented
+        Kestrel::FieldRepairs repairs;  // what the game would repair when it loads the record
+    };
+    // One stored (enciphered) entry; throws with the cause when it does not decipher or parse
+    // or, for a registered record type (SaveRecordTypes), would be set aside by the game.
+    static Decoded Decode(const std::string& key, const std::string& value);
+    // The plain JSON of Decode.
     static std::string DecodeEntry(const std::string& key, const std::string& value);
 
     // "SOLEMILL-SAVE-1:<md5 of payload>:<payload>", the payload being Base64 of a JSON object of

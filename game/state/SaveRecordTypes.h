@@ -6,15 +6,17 @@
 #include <vector>
 
 #include "Framework/Save/BaseSaveInfo.h"
+#include "Framework/Save/FieldRepairs.h"
 
 class SaveRecordTypes {
 public:
     struct Type {
         // The store key (the record's full type name).
         std::string key;
-        // Merges stored JSON over a fresh record the way the game loads it; throws
-        // Kestrel::SaveFormatError when the record would not load.
-        std::function<void(const Kestrel::SaveJson&)> checkLoads;
+        // Merges stored JSON over a fresh record the way the game loads it and returns the field
+        // repairs the game would make (for a world, also those against the tables, when DicStatic
+        // holds them); throws Kestrel::SaveFormatError when the record would be set aside.
+        std::function<Kestrel::FieldRepairs(const Kestrel::SaveJson&)> repairsOnLoad;
     };
 
     // Every record type the game stores, in the order it loads them.

@@ -245,4 +245,34 @@ TEST(SaveFillTest, NonFiniteNumbersAreNeverEncoded) {
     }
 }
 
+// Bare NaN, Infinity and numbers past a double's range are marked for their field alone; the same
+// words inside texts are text, and a key given twice in one object is refused.
+TEST(SaveParseTest, NonFiniteTokensAreMarkedAndDoubledKeysRefused) {
+    const Kestrel::SaveJson json = Kestrel::SaveCodec::Parse(
+        R"({"t": "NaN \"Infinity\" 1e400", "a": NaN, "b": -Infinity, "c": [1e400, -2e999, 1e300]})");
+    EXPECT_EQ(json["t"], "NaN \"Infinity\" 1e400");
+    const auto token = [](const Kestrel::SaveJson& value) {
+        const std::string* found = Kestrel::SaveCodec::NonFiniteToken(value);
+        return found ? *found : std::string("none");
+    };
+    EXPECT_EQ(token(json["a"]), "NaN");
+    EXPECT_EQ(token(json["b"]), "-Infinity");
+    EXPECT_EQ(token(json["c"][0]), "1e400");
+    EXPECT_EQ(token(json["c"][1]), "-2e999");
+    EXPECT_EQ(json["c"][2], 1e300);
+    EXPECT_THROW(Kestrel::SaveCodec::Parse(R"({"a": {"x": 1, "x": 2}})"), Kestrel::SaveFormatError);
+    EXPECT_NO_THROW(Kestrel::SaveCodec::Parse(R"({"x": {"x": 1}, "y": {"x": 2}})"));
+
+    WorldRec record;
+    Kestrel::FieldRepairs repairs;
+    record.Fill(Kestrel::SaveCodec::Parse(R"({"coin": Infinity, "big": NaN, "withInit": 3})"),
+                repairs);
+    EXPECT_EQ(record.coin, 100);
+    EXPECT_EQ(record.big, 1);
+    EXPECT_EQ(record.withInit, 3);
+    ASSERT_EQ(repairs.size(), 2u);
+    EXPECT_EQ(Kestrel::FieldRepairs::Line("WorldRec", repairs.all()[0]),
+              "record WorldRec, field 'big': NaN is not a finite number; set to 1");
+}
+
 }  // namespace

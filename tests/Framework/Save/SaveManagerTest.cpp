@@ -138,12 +138,21 @@ INSTANTIATE_TEST_SUITE_P(
                                            "{\"level\":", SaveStoreFixture::kTestSecret);
                                    },
                                    "does not parse"},
-                      DamagedEntry{"WrongFieldKind",
+                      // A field of the wrong kind is repaired alone (RecordRepairTest); only a
+                      // record that is no object, or names a key twice, is set aside.
+                      DamagedEntry{"NotAnObject",
                                    [] {
                                        return Kestrel::SaveCipher::Encrypt(
-                                           R"({"level":"high"})", SaveStoreFixture::kTestSecret);
+                                           R"([{"level":3}])", SaveStoreFixture::kTestSecret);
                                    },
-                                   "level"}),
+                                   "expected an object"},
+                      DamagedEntry{"DoubledKey",
+                                   [] {
+                                       return Kestrel::SaveCipher::Encrypt(
+                                           R"({"level":3,"level":4})",
+                                           SaveStoreFixture::kTestSecret);
+                                   },
+                                   "'level' appears twice"}),
     [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(SaveManagerTest, TwoDamagedLoadsInOneSecondKeepBothBackups) {
