@@ -6,7 +6,9 @@
 #include <cstdio>
 
 #include "Framework/Save/SaveCipher.h"
+#include "Framework/Save/SaveCodec.h"
 #include "Framework/Save/SaveManager.h"
+#include "engine/core/Log.h"
 #include "engine/io/PreferenceStore.h"
 
 namespace Kestrel {
@@ -42,26 +44,49 @@ void SaveKeyCheck::Verify(engine::PreferenceStore& store, std::string_view secre
                           const std::string& settingName, bool mayWrite) {
     const std::string expected = ValueFor(secret);
     const auto stored = store.Get(kStoreKey);
-    if (stored && *stored != expected) {
-        throw SaveKeyMismatch(Refusal(store, settingName, "does not match the save secret"));
-    }
-    // One record that does not decipher is damage (it is set aside when loaded); several at once
-    // are a wrong secret, even where the check value is missing or was copied along.
-    int undecipherable = 0;
+    // Matching: the secret is the store's, and a record that does not decipher is damage (set
+    // aside when it loads).
+    if (stored && *stored == expected) return;
+    int readable = 0;
+    int unreadable = 0;
     for (const auto& key : store.Keys()) {
         if (key == kStoreKey || SaveManager::IsSetAsideKey(key)) continue;
         try {
-            SaveCipher::Decrypt(store.GetString(key), secret);
+            // Deciphered and parsed: a wrong key passes the padding check now and then, never
+            // both.
+            const auto json = SaveCodec::Parse(SaveCipher::Decrypt(store.GetString(key), secret));
+            if (json.is_object()) {
+                ++readable;
+                continue;
+            }
         } catch (const SaveCipherError&) {
-            ++undecipherable;
+        } catch (const nlohmann::json::exception&) {
+        } catch (const SaveFormatError&) {
         }
+        ++unreadable;
     }
-    if (undecipherable >= 2) {
+    if (stored) {
+        // A damaged check row beside records that read with this secret is rewritten; a store
+        // whose records do not read is another secret's.
+        if (readable == 0 || unreadable > 1) {
+            throw SaveKeyMismatch(Refusal(store, settingName, "does not match the save secret"));
+        }
+        if (mayWrite) {
+            store.Set(kStoreKey, expected);
+            engine::Log::Error("the key check value in " + store.file().string() +
+                               " was damaged while " + std::to_string(readable) +
+                               " records read with the save secret; it is written again");
+        }
+        return;
+    }
+    // One record that does not read is damage; several at once are a wrong secret, even where
+    // the check value is missing.
+    if (unreadable >= 2) {
         throw SaveKeyMismatch(
             Refusal(store, settingName,
-                    "has " + std::to_string(undecipherable) + " records that do not decipher"));
+                    "has " + std::to_string(unreadable) + " records that do not decipher"));
     }
-    if (!stored && mayWrite) store.Set(kStoreKey, expected);
+    if (mayWrite) store.Set(kStoreKey, expected);
 }
 
 }  // namespace Kestrel

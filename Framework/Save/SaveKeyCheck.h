@@ -26,10 +26,13 @@ public:
     // store's without revealing it.
     static std::string ValueFor(std::string_view secret);
 
-    // Run before any record is read. A store whose check value differs, or in which two or more
-    // records do not decipher with `secret`, throws SaveKeyMismatch naming `settingName` and the
-    // file, and nothing is written. Otherwise, with `mayWrite`, a store without a check value (a
-    // new one, or one from before the check existed) gets it.
+    // Run before any record is read. A matching check value accepts the store (records that do
+    // not decipher are damage). A check value that differs while the records read with `secret`
+    // (at least one, at most one that does not) is a damaged row: with `mayWrite` it is written
+    // again with an error line. A store whose records do not read, or one without a check value
+    // in which two or more records do not decipher, throws SaveKeyMismatch naming `settingName`
+    // and the file, and nothing is written. With `mayWrite`, a store without a check value (a new
+    // one, or one from before the check existed) gets it.
     static void Verify(engine::PreferenceStore& store, std::string_view secret,
                        const std::string& settingName, bool mayWrite);
 };

@@ -62,4 +62,33 @@ TEST_F(SaveKeyCheckTest, SeveralRecordsThatDoNotDecipherAreAWrongSecret) {
     EXPECT_EQ(Everything(), before);
 }
 
+// The check value decides only when the records cannot: a damaged check row beside records that
+// read with the secret is written again, and records that do not decipher beside a matching check
+// value are damage, not another secret.
+TEST_F(SaveKeyCheckTest, TheCheckRowAndTheRecordsVouchForEachOther) {
+    for (const char* key : {"PlayerInfo", "WorldInfo2", "ShopInfo"}) StoreRecord(key, kTestSecret);
+    for (const char* damaged : {"", "0000", "not hex at all"}) {
+        SCOPED_TRACE(damaged);
+        store().Set(SaveKeyCheck::kStoreKey, damaged);
+        errors_.clear();
+        EXPECT_NO_THROW(Verify(kTestSecret, false)) << "a read-only look accepts it";
+        EXPECT_EQ(store().GetString(SaveKeyCheck::kStoreKey), damaged);
+        EXPECT_NO_THROW(Verify(kTestSecret));
+        EXPECT_EQ(store().GetString(SaveKeyCheck::kStoreKey), SaveKeyCheck::ValueFor(kTestSecret));
+        ASSERT_EQ(errors_.size(), 1u);
+        EXPECT_NE(errors_[0].find("was damaged while 3 records read"), std::string::npos)
+            << errors_[0];
+    }
+    // Another secret's store keeps its refusal, whatever its check row holds.
+    store().Set(SaveKeyCheck::kStoreKey, "0000");
+    const auto before = Everything();
+    EXPECT_THROW(Verify(kOtherSecret), SaveKeyMismatch);
+    EXPECT_EQ(Everything(), before);
+
+    Verify(kTestSecret);
+    StoreRecord("TutorialInfo", kOtherSecret);
+    StoreRecord("SettingInfo", kOtherSecret);
+    EXPECT_NO_THROW(Verify(kTestSecret)) << "two damaged records beside a matching check value";
+}
+
 }  // namespace
