@@ -22,6 +22,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/io/Paths.h"
+#include "engine/io/PreferenceStore.h"
 #include "engine/ui/ScriptedInput.h"
 #include "engine/ui/UiRenderer.h"
 #include "game/autoplay/AutoplayRun.h"
@@ -35,6 +36,8 @@
 #include "game/scene/Boot.h"
 #include "game/services/GameServices.h"
 #include "game/state/DataStatic.h"
+#include "game/state/SaveBackups.h"
+#include "game/state/SaveRecovery.h"
 #include "game/state/SaveSetup.h"
 #include "game/tasks/TaskModel.h"
 #include "game/tasks/TutorialMgr.h"
@@ -186,6 +189,8 @@ GameHooks MakeGameHooks(const CommandLineOptions& options) {
         engine::RegisterEngineContentTypes();
         Const::CheckSettings();
         SaveSetup::Install();
+        SaveRecovery::RestoreIfEmpty(engine::PreferenceStore::SharedFilePath(),
+                                     SaveBackups::FolderOf(engine::Paths::PersistentDataDir()));
         SaveSetup::VerifyStore(true);
         DataStatic::Install(std::make_shared<EconomyState>());
         Boot::Start();

@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include "engine/io/Paths.h"
+#include "engine/io/StoreBackup.h"
 
 namespace engine {
 namespace {
@@ -55,7 +56,23 @@ PreferenceStore::PreferenceStore(std::filesystem::path file, Access access)
     const bool readOnly = access == Access::ReadOnly;
     const int flags = readOnly ? SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX
                                : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
+    // A missing file is not created by a read-only look (SQLite would say "unable to open").
+    if (readOnly && !std::filesystem::exists(file_)) {
+        throw PreferenceStoreError("cannot open preference store " + file_.string() +
+                                   ": no such file");
+    }
     int rc = sqlite3_open_v2(file_.string().c_str(), &db_, flags, nullptr);
+    // On read-only media a store in WAL mode cannot make its shared-memory file; read it as
+    // the immutable file it is there.
+    if (rc == SQLITE_OK && readOnly &&
+        sqlite3_exec(db_, "SELECT 1 FROM sqlite_master LIMIT 1", nullptr, nullptr, nullptr) !=
+            SQLITE_OK) {
+        sqlite3_close(db_);
+        db_ = nullptr;
+        const std::string uri =
+            "file:" + std::filesystem::absolute(file_).string() + "?immutable=1";
+        rc = sqlite3_open_v2(uri.c_str(), &db_, flags | SQLITE_OPEN_URI, nullptr);
+    }
     if (rc != SQLITE_OK) {
         std::string message = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
         // SQLite says only "unable to open database file" for a path past its limit.
@@ -83,6 +100,24 @@ PreferenceStore::PreferenceStore(std::filesystem::path file, Access access)
             Exec(
                 "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, value TEXT NOT "
                 "NULL) WITHOUT ROWID");
+        } else {
+            // An empty file, or a store killed in its first run before the table was made, reads
+            // as an empty store: a table of this connection alone stands in, and the file stays
+            // untouched.
+            sqlite3_stmt* probe = nullptr;
+            if (sqlite3_prepare_v2(db_,
+                                   "SELECT 1 FROM main.sqlite_master WHERE type = 'table' AND "
+                                   "name = 'prefs'",
+                                   -1, &probe, nullptr) != SQLITE_OK) {
+                Fail("read");
+            }
+            const int found = sqlite3_step(probe);
+            sqlite3_finalize(probe);
+            if (found != SQLITE_ROW && found != SQLITE_DONE) Fail("read");
+            if (found == SQLITE_DONE) {
+                Exec(
+                    "CREATE TEMP TABLE prefs (key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL)");
+            }
         }
         statements_ = std::make_unique<Statements>();
         auto prepare = [this](Statement& out, const char* sql) {
@@ -110,6 +145,7 @@ PreferenceStore::PreferenceStore(std::filesystem::path file, Access access)
 }
 
 PreferenceStore::~PreferenceStore() {
+    while (!backups_.empty()) backups_.back()->Abandon();
     statements_.reset();
     if (db_) sqlite3_close(db_);
 }
@@ -225,43 +261,15 @@ void PreferenceStore::Clear() {
     if (sqlite3_step(use.get()) != SQLITE_DONE) Fail("clear");
 }
 
-namespace {
-
-// Runs a whole online backup from `source` into `target`; false when it did not finish.
-bool CopyDatabase(sqlite3* source, sqlite3* target) {
-    sqlite3_backup* backup = sqlite3_backup_init(target, "main", source, "main");
-    if (!backup) return false;
-    int rc;
-    // A busy or locked source (another connection writing) is tried again a few times.
-    for (int tries = 0;
-         (rc = sqlite3_backup_step(backup, -1)) == SQLITE_BUSY || rc == SQLITE_LOCKED; ++tries) {
-        if (tries == 20) break;
+void PreferenceStore::BackupTo(const std::filesystem::path& file) {
+    StoreBackup backup(*this, file);
+    // A busy source (another connection writing) is tried again a few times.
+    for (int tries = 0; !backup.Step(-1); ++tries) {
+        if (tries == 20) {
+            throw PreferenceStoreError("cannot back up " + file_.string() + " to " + file.string() +
+                                       ": the store stayed busy");
+        }
         sqlite3_sleep(10);
-    }
-    const int finish = sqlite3_backup_finish(backup);
-    return rc == SQLITE_DONE && finish == SQLITE_OK;
-}
-
-}  // namespace
-
-void PreferenceStore::BackupTo(const std::filesystem::path& file) const {
-    std::filesystem::path partial = file;
-    partial += ".partial";
-    std::error_code ec;
-    std::filesystem::remove(partial, ec);
-    sqlite3* target = nullptr;
-    const int rc = sqlite3_open_v2(partial.string().c_str(), &target,
-                                   SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    bool copied = rc == SQLITE_OK && CopyDatabase(db_, target);
-    std::string message = target ? sqlite3_errmsg(target) : sqlite3_errstr(rc);
-    // The copy keeps the source's WAL mode; a lone backup file reads best as one file.
-    if (copied) sqlite3_exec(target, "PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr);
-    if (sqlite3_close(target) != SQLITE_OK) copied = false;
-    if (copied) std::filesystem::rename(partial, file, ec);
-    if (!copied || ec) {
-        std::filesystem::remove(partial, ec);
-        throw PreferenceStoreError("cannot back up " + file_.string() + " to " + file.string() +
-                                   ": " + (copied ? ec.message() : message));
     }
 }
 

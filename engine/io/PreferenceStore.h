@@ -67,14 +67,14 @@ public:
     // Replaces the whole content with `entries` in one transaction (all or nothing).
     void ReplaceAll(const std::vector<std::pair<std::string, std::string>>& entries);
 
-    // Copies the whole store into `file` with SQLite's online backup API: a consistent snapshot
-    // even while this connection writes. The copy is written beside `file` and renamed into place,
-    // so a process killed midway leaves no half-written backup. Throws PreferenceStoreError.
-    void BackupTo(const std::filesystem::path& file) const;
+    // Copies the whole store into `file` at once (StoreBackup run to its end): a consistent
+    // snapshot, written beside `file` and renamed into place. Throws PreferenceStoreError.
+    void BackupTo(const std::filesystem::path& file);
 
     const std::filesystem::path& file() const { return file_; }
 
 private:
+    friend class StoreBackup;
     struct Statements;
 
     [[noreturn]] void Fail(std::string_view action) const;
@@ -84,6 +84,8 @@ private:
     sqlite3* db_ = nullptr;
     std::unique_ptr<Statements> statements_;
     std::map<std::string, std::uint64_t, std::less<>> contentTags_;
+    // Copies running from this store; abandoned when it closes.
+    std::vector<class StoreBackup*> backups_;
 };
 
 }  // namespace engine

@@ -10,8 +10,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/io/Paths.h"
+#include "engine/io/PreferenceStore.h"
 #include "game/economy/WorldModel.h"
-#include "game/state/RecordRepair.h"
 #include "game/tasks/TaskModel.h"
 #include "game/tasks/TutorialModel.h"
 
@@ -66,7 +66,6 @@ void DataStatic::Init() {
     using Kestrel::SaveManager;
     IGameRecords& records = RequireRecords("Init");
     playerInfo = SaveManager::Load<PlayerInfo>();
-    if (RecordRepair::Player(playerInfo) > 0) SaveManager::Save(playerInfo);
     tutorialInfo = std::make_shared<TutorialInfo>(SaveManager::Load<TutorialInfo>());
     tutorial = TutorialModel::GetTutorial(tutorialInfo);
     playerRecordInfo = SaveManager::Load<PlayerRecordInfo>();
@@ -82,7 +81,10 @@ void DataStatic::Init() {
     if (auto* driver = SupportBehavior::inst()) driver->m_onUpdate.Add(OnUpdateAction());
 
     InitWorld();
-    if (!backups) backups.emplace(SaveBackups::FolderOf(engine::Paths::PersistentDataDir()));
+    if (!backups) {
+        backups.emplace(SaveBackups::FolderOf(engine::Paths::PersistentDataDir()));
+        backups->RemoveLeftovers(engine::PreferenceStore::SharedFilePath());
+    }
     IsInit = true;
 }
 
@@ -120,9 +122,11 @@ void DataStatic::OnUpdate() {
     } catch (const std::exception& error) {
         saveFailures.Failed(error.what(), now);
     }
-    if (!saved || !backups) return;
+    if (!backups) return;
     try {
-        backups->AfterSave(PreferenceStoreHelper::Store(), now);
+        // A backup is copied a few pages a frame, so no frame waits for the whole store.
+        if (saved) backups->AfterSave(PreferenceStoreHelper::Store(), now);
+        backups->Step();
     } catch (const std::exception& error) {
         engine::Log::Error(std::string("Backup failed: ") +
                            SaveFailureReport::Describe(error.what()));

@@ -18,10 +18,12 @@
 #include "Framework/Save/SaveManager.h"
 #include "engine/io/Paths.h"
 #include "engine/io/PreferenceStore.h"
+#include "engine/io/StoreBackup.h"
 #include "game/data/DicStatic.h"
 #include "game/economy/WorldInfo.h"
 #include "game/economy/WorldModel2.h"
 #include "game/state/PlayerInfo.h"
+#include "game/state/SaveBackups.h"
 #include "game/state/SaveSetup.h"
 
 namespace {
@@ -143,6 +145,20 @@ int main(int argc, char** argv) {
         store.BackupTo(backupFile);
         backups.push_back(Micros(Clock::now() - t0));
     }
+    // The same copy as the game makes it: SaveBackups::kPagesPerStep pages a frame.
+    std::vector<double> steps;
+    int stepsPerBackup = 0;
+    for (int run = 0; run < std::max(10, runs / 20); ++run) {
+        engine::StoreBackup stepped(store, backupFile);
+        int count = 0;
+        for (bool done = false; !done; ++count) {
+            const auto t0 = Clock::now();
+            done = stepped.Step(SaveBackups::kPagesPerStep);
+            steps.push_back(Micros(Clock::now() - t0));
+        }
+        stepsPerBackup = count;
+    }
+    std::sort(steps.begin(), steps.end());
     std::sort(backups.begin(), backups.end());
     double backupMean = 0;
     for (double b : backups) backupMean += b;
@@ -162,6 +178,10 @@ int main(int argc, char** argv) {
         "backup cost per frame at 60 fps: %.3f us on average; the frame that backs up "
         "pays %.1f us (median)\n",
         backupMean / 3600.0 + backupMean / 216000.0, backups[backups.size() / 2]);
+    std::printf(
+        "stepped backup as the game makes it (%d pages a frame): %d frames per backup; a frame "
+        "pays %.1f us (median), %.1f us (slowest, the last step renames the file)\n",
+        SaveBackups::kPagesPerStep, stepsPerBackup, steps[steps.size() / 2], steps.back());
     engine::PreferenceStore::ResetShared();
     if (scratch) std::filesystem::remove_all(dir);
     return 0;
