@@ -58,6 +58,9 @@ void ParseSize(const std::string& flag, const std::string& text, int& width, int
     }
 }
 
+constexpr int kFirstStartYear = 2000;
+constexpr int kLastStartYear = 2200;
+
 bool IsDateText(const std::string& text) {
     try {
         TimeUtils::GetDateTime(text);
@@ -121,6 +124,14 @@ CommandLineOptions ParseCommandLine(const std::vector<std::string>& args) {
                 throw UsageError("--start-date needs a date yyyy-MM-dd HH:mm:ss, got \"" +
                                  *o.startDate + "\"");
             }
+            // Dates past 2262 overflow the clock's nanosecond ticks; this range keeps every
+            // date the game computes from the start (an install date, hours later) exact.
+            const int year = std::stoi(o.startDate->substr(0, 4));
+            if (year < kFirstStartYear || year > kLastStartYear) {
+                throw UsageError("--start-date must lie in the years " +
+                                 std::to_string(kFirstStartYear) + " to " +
+                                 std::to_string(kLastStartYear) + ", got \"" + *o.startDate + "\"");
+            }
         } else if (flag == "--screenshot") {
             o.screenshot = value();
             if (o.screenshot->empty()) throw UsageError("--screenshot needs a file name");
@@ -176,8 +187,9 @@ std::string UsageText() {
            "  --dev             developer aids (Space grants coins, P opens the plantation\n"
            "                    panel, simulated ads)\n"
            "  --tutorial        play the introduction tutorial once the world is shown\n"
-           "  --start-date D    start the clock at D (\"yyyy-MM-dd HH:mm:ss\", local time); it\n"
-           "                    then moves with game time, so dates repeat with the run\n"
+           "  --start-date D    start the clock at D (\"yyyy-MM-dd HH:mm:ss\", local time, years\n"
+           "                    2000 to 2200); it then moves with game time, so dates repeat\n"
+           "                    with the run\n"
            "  --autoplay        (headless) a policy plays: claims, unlocks, buys levels\n"
            "  --report DIR      (autoplay) write minutes.csv, events.csv and chart.png to DIR\n"
            "  --help            show this text\n";

@@ -40,7 +40,8 @@ constexpr float kFrameDelta = 1.0f / 60.0f;
 // this.
 constexpr double kLongestTick = 1.0 / 3.0;
 
-// The signal that asked the run to stop (SIGINT or SIGTERM), 0 while none has arrived.
+// The signal that asked the run to stop (SIGINT, SIGTERM, SIGHUP or SIGQUIT), 0 while none has
+// arrived.
 volatile std::sig_atomic_t g_stopSignal = 0;
 
 extern "C" void OnStopSignal(int signal) {
@@ -52,12 +53,12 @@ extern "C" void OnStopSignal(int signal) {
 // signal the parent set to be ignored (a background job, nohup) stays ignored.
 void InstallStopSignals() {
     g_stopSignal = 0;
-    for (const int signal : {SIGINT, SIGTERM}) {
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) {
         if (std::signal(signal, OnStopSignal) == SIG_IGN) std::signal(signal, SIG_IGN);
     }
 }
 
-// 0 after a normal end, 1 after a fatal error, 128 + the signal number after SIGINT or SIGTERM.
+// 0 after a normal end, 1 after a fatal error, 128 + the signal number after a stop signal.
 int ExitCode() {
     if (engine::Application::failure()) return 1;
     if (g_stopSignal != 0) return 128 + g_stopSignal;
@@ -181,6 +182,16 @@ int RunHeadless(const CommandLineOptions& o, const GameHooks& hooks) {
     engine::Time::SetMaximumDeltaTime(std::max(delta, engine::Time::maximumDeltaTime()));
     engine::Screen::Set(o.width, o.height);
     long framesDrawn = 0;
+    // A headless run records the pointer stream too (the scripted input), so a --record path it
+    // cannot write fails the run instead of being ignored.
+    std::unique_ptr<engine::InputRecorder> recorder;
+    if (o.recordFile) {
+        try {
+            recorder = std::make_unique<engine::InputRecorder>(*o.recordFile);
+        } catch (const std::exception& e) {
+            engine::Application::Fail(e.what());
+        }
+    }
     if (Boot(o, hooks)) {
         StallWatch stall;
         double nextSummary = o.summaryEvery.value_or(0);

@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "Framework/Protos/RecordRows.h"
+#include "engine/io/OutputPath.h"
 
 namespace Kestrel {
 namespace {
@@ -176,6 +177,7 @@ void DataTables::ReadTable(std::istream& in, const std::string& table, LoadedTab
 }
 
 void DataTables::WriteFile(const DataSources& data, const std::filesystem::path& file) {
+    engine::RequireRegularOrAbsent(file);
     std::error_code ec;
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
     // Written beside the target and renamed over it, so a failed write leaves the previous file

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <map>
 #include <mutex>
+#include <stdexcept>
 
 #include "engine/core/Log.h"
 #include "engine/io/Paths.h"
@@ -31,8 +32,19 @@ std::string Trim(const std::string& text) {
 }
 
 std::map<std::string, std::string> ReadFile(const std::filesystem::path& path) {
+    // Only a file that is not there means "no settings"; a folder or a link that leads nowhere
+    // readable in its place is a mistake the player must hear of.
+    std::error_code ec;
+    if (std::filesystem::symlink_status(path, ec).type() == std::filesystem::file_type::not_found) {
+        return {};
+    }
+    const auto status = std::filesystem::status(path, ec);
+    if (ec || !std::filesystem::is_regular_file(status)) {
+        throw std::runtime_error(path.string() + ": not a readable settings file (" +
+                                 (ec ? ec.message() : std::string("not a regular file")) + ")");
+    }
     std::ifstream in(path);
-    if (!in) return {};
+    if (!in) throw std::runtime_error(path.string() + ": cannot read the settings file");
     return Settings::Parse(in, path);
 }
 

@@ -13,7 +13,9 @@ class Settings {
 public:
     // The value of `key`: the environment variable of that name if it is set and not empty,
     // else the `key=value` line of settings.ini in the persistent-data folder, else nothing.
-    // Values are never logged; callers holding secrets must keep it that way.
+    // Values are never logged; callers holding secrets must keep it that way. Throws
+    // std::runtime_error naming the file when settings.ini is there but is no readable file (a
+    // folder, a link that loops).
     static std::optional<std::string> Find(const std::string& key);
 
     // Find(key), or `fallback` when the key is set nowhere.

@@ -270,6 +270,11 @@ std::vector<InputAction> ParseInputScript(const std::string& text, const std::st
 }
 
 std::vector<InputAction> ReadInputScript(const std::filesystem::path& file) {
+    // A folder opens as an empty stream and would play as an empty script.
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec) && std::filesystem::exists(file, ec)) {
+        throw std::runtime_error(file.string() + ": not a file, so not an input script");
+    }
     std::ifstream in(file, std::ios::binary);
     if (!in) throw std::runtime_error(file.string() + ": cannot open the input script");
     std::stringstream buffer;

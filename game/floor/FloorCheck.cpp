@@ -2,6 +2,7 @@
 #include "game/floor/FloorCheck.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "game/economy/ResourcesType.h"
 #include "game/orders/OrderState.h"
@@ -9,10 +10,25 @@
 namespace FloorCheck {
 namespace {
 
+// A count at `at` (0 when absent); a count of another kind is an error naming the field, never a
+// quiet 0 that would agree with an empty floor.
 long Num(const nlohmann::json& j, const nlohmann::json::json_pointer& at) {
     if (!j.contains(at)) return 0;
     const nlohmann::json& v = j.at(at);
-    return v.is_number() ? v.get<long>() : 0;
+    if (v.is_null()) return 0;
+    if (!v.is_number_integer()) {
+        throw std::runtime_error("field '" + at.to_string() + "' is not a whole number (" +
+                                 std::string(v.type_name()) + ")");
+    }
+    return v.get<long>();
+}
+
+// `j` as a record; another kind is an error naming `what`.
+const nlohmann::json& Object(const nlohmann::json& j, const std::string& what) {
+    if (!j.is_object()) {
+        throw std::runtime_error(what + " is not an object (" + std::string(j.type_name()) + ")");
+    }
+    return j;
 }
 
 void Expect(std::vector<std::string>& out, const std::string& what, long saved, long rebuilt) {
@@ -34,8 +50,12 @@ std::vector<std::string> Compare(const nlohmann::json& world, const nlohmann::js
 
     long states[3] = {0, 0, 0};
     if (world.contains("productionAreaInfos")) {
-        for (const auto& plot : world["productionAreaInfos"]) {
-            if (!plot.value("IsUnlock", false) || !plot.contains("TreeInfos")) continue;
+        for (const auto& entry : world["productionAreaInfos"]) {
+            const nlohmann::json& plot = Object(entry, "a productionAreaInfos entry");
+            if (!plot.contains("IsUnlock") || plot["IsUnlock"] != true ||
+                !plot.contains("TreeInfos") || !plot["TreeInfos"].is_array()) {
+                continue;
+            }
             for (const auto& s : plot["TreeInfos"]) {
                 const int state = s.is_number_integer() ? s.get<int>() : -1;
                 if (state >= 0 && state < 3) ++states[state];
@@ -57,8 +77,11 @@ std::vector<std::string> Compare(const nlohmann::json& world, const nlohmann::js
     std::sort(ids.begin(), ids.end(), [](const std::string& a, const std::string& b) {
         return std::stol(a) < std::stol(b);
     });
-    const nlohmann::json saved = world.value("warehouses", nlohmann::json::array());
+    const nlohmann::json saved =
+        world.contains("warehouses") ? world["warehouses"] : nlohmann::json::array();
+    if (!saved.is_array()) throw std::runtime_error("field '/warehouses' is not a list");
     for (std::size_t i = 0; i < ids.size() && i < saved.size(); ++i) {
+        Object(saved[i], "warehouses[" + std::to_string(i) + "]");
         for (int k = 0; k < kResourcesTypeCount; ++k) {
             const std::string kind(ResourcesTypeName(static_cast<ResourcesType>(k)));
             Expect(out, "warehouse " + ids[i] + " " + kind,
@@ -74,8 +97,9 @@ std::vector<std::string> Compare(const nlohmann::json& world, const nlohmann::js
         Expect(out, "order state", Num(item, ptr("/OrderState")), Num(floor, ptr("/order/state")));
         long load = 0;
         if (world.contains(ptr("/orderInfo/shelf/ResourcesNum"))) {
-            for (const auto& n : world.at(ptr("/orderInfo/shelf/ResourcesNum"))) {
-                load += n.is_number() ? n.get<long>() : 0;
+            const auto& stock = world.at(ptr("/orderInfo/shelf/ResourcesNum"));
+            for (auto it = stock.begin(); it != stock.end(); ++it) {
+                load += Num(stock, ptr("/" + it.key()));
             }
         }
         // An accepted order puts the car back at the loading spot with its saved load.

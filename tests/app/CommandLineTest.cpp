@@ -56,6 +56,16 @@ INSTANTIATE_TEST_SUITE_P(
                       BadCase{{"--size", "100x800"}, "100x800"},
                       BadCase{{"--size", "450x800x2"}, "450x800x2"},
                       BadCase{{"--summary-every", "60"}, "needs --headless"},
-                      BadCase{{"--headless", "--summary-every", "0"}, "positive"}));
+                      BadCase{{"--headless", "--summary-every", "0"}, "positive"},
+                      // Past 2262 the clock's ticks wrapped (a leave date in 1816).
+                      BadCase{{"--start-date", "9999-12-31 23:59:59"}, "2000 to 2200"},
+                      BadCase{{"--start-date", "2201-01-01 00:00:00"}, "2201-01-01"},
+                      BadCase{{"--start-date", "1999-12-31 23:59:59"}, "2000 to 2200"}));
+
+TEST(CommandLineTest, StartDatesInTheStatedRangeAreTaken) {
+    for (const char* date : {"2000-01-01 00:00:00", "2200-12-31 23:59:59"}) {
+        EXPECT_EQ(ParseCommandLine({"--start-date", date}).startDate, std::string(date));
+    }
+}
 
 }  // namespace

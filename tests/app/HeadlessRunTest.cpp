@@ -197,7 +197,8 @@ TEST(HeadlessRunTest, TheSummaryReportsWhatTheLastFrameDrew) {
 }
 
 TEST(HeadlessRunTest, StopSignalsEndTheRunThroughItsQuitAndSaveTheGame) {
-    for (const int signal : {SIGTERM, SIGINT}) {
+    // SIGHUP (the terminal closed) and SIGQUIT ended the game without its quit save.
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP, SIGQUIT}) {
         SCOPED_TRACE(signal);
         TempDir dir("stop-signal");
         const std::string out = (dir / "out.txt").string();

@@ -57,7 +57,12 @@ int Run(int argc, char** argv) {
     }
     if (!floor.is_object())
         return Fail(std::string(argv[2]) + " has no summary line with \"floor\"");
-    const std::vector<std::string> differences = FloorCheck::Compare(world, floor);
+    std::vector<std::string> differences;
+    try {
+        differences = FloorCheck::Compare(world, floor);
+    } catch (const std::exception& e) {
+        return Fail(std::string(argv[1]) + " or " + argv[2] + ": " + e.what());
+    }
     for (const std::string& d : differences) std::cerr << "floorcheck: " << d << "\n";
     return differences.empty() ? 0 : 1;
 }

@@ -8,13 +8,17 @@
 #include <string>
 #include <vector>
 
+#include "Framework/Protos/StaticProtoDataManager.h"
 #include "Framework/Save/PreferenceStoreHelper.h"
 #include "Framework/Save/SaveKeyCheck.h"
 #include "engine/io/DataDirLock.h"
+#include "engine/io/OutputPath.h"
 #include "engine/io/Paths.h"
 #include "engine/io/PreferenceStore.h"
+#include "game/data/DicStatic.h"
 #include "game/state/SaveArchive.h"
 #include "game/state/SaveBackups.h"
+#include "game/state/SaveRecovery.h"
 #include "game/state/SaveSetup.h"
 
 namespace {
@@ -108,10 +112,29 @@ int Show(const std::string& key) {
     return 0;
 }
 
+// The tables the world repairs are made against: the data folder's static data file when it has
+// one (the game prefers it), else the packaged one.
+void LoadTables() {
+    const auto own = engine::Paths::PersistentDataDirPath() / "Protos" / "DataSources.bytes";
+    if (std::filesystem::is_regular_file(own)) {
+        std::ifstream in(own, std::ios::binary);
+        auto data = std::make_shared<DataSources>();
+        if (!in || !data->ParseFromIstream(&in)) {
+            throw std::runtime_error("cannot read the static data file " + own.string());
+        }
+        DicStatic::Init(data);
+        return;
+    }
+    DicStatic::Init(Kestrel::StaticProtoDataManager::ReadPackaged());
+}
+
+// Every repair the game would make when it loads the save, one line each, as the game logs them.
 int Check() {
     auto& store = OpenExisting();
+    LoadTables();
     int bad = 0;
     std::size_t records = 0;
+    std::size_t repaired = 0;
     std::vector<std::string> setAside;
     for (const auto& [key, value] : AllEntries(store)) {
         // Set-aside entries are listed, not failed on: the game already loaded defaults in their
@@ -123,29 +146,46 @@ int Check() {
         if (!SaveArchive::IsRecordKey(key)) continue;
         ++records;
         try {
-            SaveArchive::DecodeEntry(key, value);
+            const SaveArchive::Decoded decoded = SaveArchive::Decode(key, value);
+            for (const Kestrel::FieldRepair& repair : decoded.repairs.all()) {
+                std::cerr << "savetool: " << Kestrel::FieldRepairs::Line(key, repair) << "\n";
+                ++repaired;
+            }
         } catch (const std::exception& error) {
-            std::cerr << "savetool: record " << key << ": " << error.what() << "\n";
+            std::cerr << "savetool: record " << key << ": " << error.what()
+                      << " (the game sets it aside and loads its defaults)\n";
             ++bad;
         }
     }
     if (records == 0) {
-        std::cerr << "savetool: " << store.file().string() << " holds no records\n";
-        return 1;
+        // An empty store, or one left by a first run killed early: the game starts it afresh.
+        std::cout << store.file().string()
+                  << " holds no records yet; the game starts a new save from the defaults\n";
+    } else if (bad == 0 && repaired == 0) {
+        std::cout << records << " records load\n";
+    } else {
+        std::cerr << "savetool: " << bad << " of " << records << " records would be set aside, "
+                  << repaired << " fields repaired\n";
     }
-    if (bad == 0) std::cout << records << " records load\n";
     for (const auto& key : setAside) {
         std::cout << "set aside: " << key << " (savetool restore-record " << key << ")\n";
     }
-    return bad == 0 ? 0 : 1;
+    return bad == 0 && repaired == 0 ? 0 : 1;
 }
 
 int Export(const std::string& file) {
-    const std::string text = SaveArchive::Export(AllEntries(OpenExisting()));
+    auto& store = OpenExisting();
+    const SaveArchive::Entries entries = AllEntries(store);
+    if (entries.empty()) {
+        std::cerr << "savetool: " << store.file().string() << " holds nothing to export\n";
+        return 1;
+    }
+    const std::string text = SaveArchive::Export(entries);
     if (file.empty() || file == "-") {
         std::cout << text << "\n";
         return 0;
     }
+    engine::RequireRegularOrAbsent(file);
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
     out << text << "\n";
     if (!out) {
@@ -202,63 +242,39 @@ std::filesystem::path BackupFolder() {
     return SaveBackups::FolderOf(engine::Paths::PersistentDataDirPath());
 }
 
-// "minute-20260101-121000.sqlite" -> "2026-01-01 12:10:00"; the name itself when it has no time.
-std::string TimeOfBackup(const std::filesystem::path& file) {
-    std::string name = file.stem().string();
-    const auto dash = name.find('-');
-    const std::string digits = dash == std::string::npos ? "" : name.substr(dash + 1);
-    if (digits.size() < 15 || digits[8] != '-') return name;
-    return digits.substr(0, 4) + "-" + digits.substr(4, 2) + "-" + digits.substr(6, 2) + " " +
-           digits.substr(9, 2) + ":" + digits.substr(11, 2) + ":" + digits.substr(13, 2);
+void PrintBackup(const std::filesystem::path& file) {
+    std::cout << file.filename().string() << "\t" << SaveBackups::TimeOf(file) << "\t";
+    if (file.extension() != ".sqlite") {
+        std::cout << "a store that did not open, kept as it was\n";
+        return;
+    }
+    try {
+        const SaveRecovery::Summary summary = SaveRecovery::Check(file);
+        std::cout << "world " << summary.world << "\tcoins " << summary.coins << "\n";
+    } catch (const std::exception& error) {
+        std::cout << "damaged: " << error.what() << "\n";
+    }
 }
 
-// The world and coins a store file holds; throws with the cause when a record does not load.
-struct StoreSummary {
-    int world = 0;
-    double coins = 0;
-    std::size_t records = 0;
-};
-StoreSummary Summarize(const std::filesystem::path& file) {
-    engine::PreferenceStore store(file, engine::PreferenceStore::Access::ReadOnly);
-    Kestrel::SaveKeyCheck::Verify(store, PreferenceStoreHelper::Secret(), "SOLEMILL_APP_SECRET",
-                                  false);
-    StoreSummary summary;
-    for (const auto& key : store.Keys()) {
-        if (!SaveArchive::IsRecordKey(key)) continue;
-        try {
-            SaveArchive::DecodeEntry(key, store.GetString(key));
-        } catch (const std::exception& error) {
-            throw std::runtime_error("record " + key + ": " + error.what());
-        }
-        ++summary.records;
-    }
-    const auto player = nlohmann::json::parse(
-        SaveArchive::DecodeEntry("PlayerInfo", store.GetString("PlayerInfo")));
-    summary.world = player.value("currentWorldID", 0);
-    const std::string worldKey = "WorldInfo" + std::to_string(summary.world);
-    if (store.Has(worldKey)) {
-        summary.coins =
-            nlohmann::json::parse(SaveArchive::DecodeEntry(worldKey, store.GetString(worldKey)))
-                .value("Coin", 0.0);
-    }
-    return summary;
-}
-
+// The stores kept before a restore, then the rolling backups oldest first, so the last line is
+// always the newest rolling backup.
 int Backups() {
-    const auto files = SaveBackups::List(BackupFolder());
-    if (files.empty()) {
-        std::cout << "no backups in " << BackupFolder().string() << "\n";
+    const auto folder = BackupFolder();
+    std::error_code ec;
+    if (std::filesystem::exists(folder, ec) && !std::filesystem::is_directory(folder, ec)) {
+        std::cerr << "savetool: " << folder.string() << " is not a folder\n";
+        return 1;
+    }
+    const auto files = SaveBackups::List(folder);
+    const auto kept = SaveBackups::ListKept(folder);
+    if (files.empty() && kept.empty()) {
+        std::cout << "no backups in " << folder.string() << "\n";
         return 0;
     }
-    for (const auto& file : files) {
-        std::cout << file.filename().string() << "\t" << TimeOfBackup(file) << "\t";
-        try {
-            const StoreSummary summary = Summarize(file);
-            std::cout << "world " << summary.world << "\tcoins " << summary.coins << "\n";
-        } catch (const std::exception& error) {
-            std::cout << "damaged: " << error.what() << "\n";
-        }
-    }
+    if (!kept.empty()) std::cout << "kept before a restore:\n";
+    for (const auto& file : kept) PrintBackup(file);
+    if (!kept.empty()) std::cout << "rolling backups, oldest first:\n";
+    for (const auto& file : files) PrintBackup(file);
     return 0;
 }
 
@@ -270,7 +286,7 @@ int Restore(const std::string& name) {
         return 1;
     }
     try {
-        Summarize(backup);
+        SaveRecovery::Check(backup);
     } catch (const std::exception& error) {
         std::cerr << "savetool: restore refused, nothing changed: " << backup.string()
                   << " does not load: " << error.what() << "\n";

@@ -1,5 +1,6 @@
 // Reading the tuning tables of a folder: layout rules and the errors that name file, line, column.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -120,4 +121,32 @@ TEST(DataTables, WriteFileRoundTripsAndNamesAnUnwritableFile) {
     std::stringstream previous;
     previous << std::ifstream(kept / "DataSources.bytes").rdbuf();
     EXPECT_EQ(previous.str(), "previous");
+}
+
+// The output went over whatever stood at the name: a device node (a machine lost /dev/full),
+// a FIFO, a link.
+TEST(DataTables, WriteFileNeverReplacesADeviceAFifoOrALink) {
+    TableFolder folder;
+    const auto tables = DataTables::Load(folder.dir());
+    const auto fifo = folder.dir() / "fifo";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const auto target = folder.dir() / "target";
+    std::ofstream(target) << "kept";
+    const auto link = folder.dir() / "link";
+    std::filesystem::create_symlink(target, link);
+    for (const auto& out : {std::filesystem::path("/dev/null"), fifo, link}) {
+        SCOPED_TRACE(out);
+        try {
+            DataTables::WriteFile(tables.data, out);
+            ADD_FAILURE() << "written";
+        } catch (const std::runtime_error& error) {
+            EXPECT_NE(std::string(error.what()).find(out.string()), std::string::npos);
+        }
+    }
+    EXPECT_TRUE(std::filesystem::is_fifo(fifo));
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+    EXPECT_TRUE(std::filesystem::is_character_file("/dev/null"));
+    std::stringstream kept;
+    kept << std::ifstream(target).rdbuf();
+    EXPECT_EQ(kept.str(), "kept");
 }

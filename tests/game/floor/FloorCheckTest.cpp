@@ -69,4 +69,30 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"OrderCarAway", "/order/parked", false, "order car: saved while"}),
     [](const auto& tc) { return std::string(tc.param.name); });
 
+// A count of the wrong kind agreed with an empty floor (read as 0), or gave a bare library error;
+// it now fails the comparison naming the field.
+TEST(FloorCheck, ARecordOfTheWrongShapeIsAnErrorNamingTheField) {
+    const std::pair<const char*, json> cases[] = {
+        {"/warehouses/0/ResourcesNum/WhiteBox", "3"},
+        {"/RubberNum", 7.5},
+        {"/productionAreaInfos/0", 5},
+        {"/warehouses", json::object()},
+    };
+    for (const auto& [at, value] : cases) {
+        SCOPED_TRACE(at);
+        json world = World();
+        world[json::json_pointer(at)] = value;
+        try {
+            FloorCheck::Compare(world, Floor());
+            ADD_FAILURE() << "compared";
+        } catch (const std::runtime_error& error) {
+            const std::string what = error.what();
+            EXPECT_EQ(what.find("json.exception"), std::string::npos) << what;
+            EXPECT_TRUE(what.find("field '") != std::string::npos ||
+                        what.find("productionAreaInfos") != std::string::npos)
+                << what;
+        }
+    }
+}
+
 }  // namespace
