@@ -25,7 +25,8 @@ public:
     StoreBackup(const StoreBackup&) = delete;
     StoreBackup& operator=(const StoreBackup&) = delete;
 
-    // Copies up to `pages` more pages (all that remain for -1). True once the copy is complete
+    // Copies up to `pages` more pages (all that remain for -1); the step after the last page
+    // closes and renames the copy (with -1 the same step does). True once the copy is complete
     // and renamed into place; throws PreferenceStoreError (the partial file removed) on failure.
     bool Step(int pages);
     bool done() const { return done_; }
@@ -48,6 +49,7 @@ private:
     std::filesystem::path partial_;
     sqlite3* target_ = nullptr;
     sqlite3_backup* backup_ = nullptr;
+    bool copied_ = false;
     bool done_ = false;
 };
 
