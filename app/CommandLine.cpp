@@ -1,5 +1,7 @@
 #include "app/CommandLine.h"
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <stdexcept>
@@ -120,17 +122,24 @@ CommandLineOptions ParseCommandLine(const std::vector<std::string>& args) {
             if (o.dataDir->empty()) throw UsageError("--data-dir needs a folder");
         } else if (flag == "--start-date") {
             o.startDate = value();
-            if (!IsDateText(*o.startDate)) {
-                throw UsageError("--start-date needs a date yyyy-MM-dd HH:mm:ss, got \"" +
-                                 *o.startDate + "\"");
+            const std::string& date = *o.startDate;
+            // The year first: dates past 2262 overflow the clock's nanosecond ticks, even while
+            // being parsed. This range keeps every date the game computes from the start (an
+            // install date, hours later) exact.
+            const bool yearDigits =
+                date.size() >= 4 && std::all_of(date.begin(), date.begin() + 4,
+                                                [](unsigned char c) { return std::isdigit(c); });
+            if (yearDigits) {
+                const int year = std::stoi(date.substr(0, 4));
+                if (year < kFirstStartYear || year > kLastStartYear) {
+                    throw UsageError("--start-date must lie in the years " +
+                                     std::to_string(kFirstStartYear) + " to " +
+                                     std::to_string(kLastStartYear) + ", got \"" + date + "\"");
+                }
             }
-            // Dates past 2262 overflow the clock's nanosecond ticks; this range keeps every
-            // date the game computes from the start (an install date, hours later) exact.
-            const int year = std::stoi(o.startDate->substr(0, 4));
-            if (year < kFirstStartYear || year > kLastStartYear) {
-                throw UsageError("--start-date must lie in the years " +
-                                 std::to_string(kFirstStartYear) + " to " +
-                                 std::to_string(kLastStartYear) + ", got \"" + *o.startDate + "\"");
+            if (!yearDigits || !IsDateText(date)) {
+                throw UsageError("--start-date needs a date yyyy-MM-dd HH:mm:ss, got \"" + date +
+                                 "\"");
             }
         } else if (flag == "--screenshot") {
             o.screenshot = value();
