@@ -220,8 +220,12 @@ TEST_F(WorldModelTest, RecordThatLostEntriesIsCompletedAndReported) {
     EXPECT_EQ(w.GetAreaModel(1)->Rank(), 2);
     EXPECT_EQ(w.GetAreaModel(2)->Rank(), 0);
     EXPECT_EQ(w.warehouses.size(), 3u);
-    ASSERT_FALSE(errors_.empty());
-    EXPECT_NE(errors_.front().find("soleProductionInfos has 1 entries"), std::string::npos);
+    // Listed for RecordRepair, which logs one line per list with the world's other repairs.
+    ASSERT_FALSE(w.layoutRepairs.empty());
+    const Kestrel::FieldRepair& first = w.layoutRepairs.all().front();
+    EXPECT_EQ(first.field, "soleProductionInfos");
+    EXPECT_EQ(first.problem, "has 1 entries, the layout has 2");
+    EXPECT_EQ(first.fix, "the missing ones start as on a first run");
 }
 
 }  // namespace
