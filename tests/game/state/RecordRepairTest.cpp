@@ -16,6 +16,7 @@
 #include "game/state/SaveArchive.h"
 #include "game/state/SettingInfo.h"
 #include "game/tasks/TutorialInfo.h"
+#include "game/util/TimeUtils.h"
 #include "tests/game/economy/EconomyFixture.h"
 
 namespace {
@@ -223,6 +224,9 @@ Kestrel::SaveJson Without(Kestrel::SaveJson json, const Kestrel::SaveJson::json_
 }
 
 TEST_F(RecordRepairTest, EveryFieldWithEveryBadTokenIsRepairedAloneOrTheRecordSetAside) {
+    // Date defaults are "now": a fixed clock keeps the game's lines and the check's equal.
+    TimeUtils::SetClock(
+        TimeUtils::ClockFrom(TimeUtils::GetDateTime("2026-01-01 12:00:00"), [] { return 0.0; }));
     // A played save: the first-run layout with an order in progress, stock on a shelf, a stored
     // record entry and a tutorial record, so every field type appears.
     WorldInfo2 world = static_cast<WorldInfo2&>(*DataStatic::worldInfos[1]);
@@ -337,6 +341,7 @@ TEST_F(RecordRepairTest, EveryFieldWithEveryBadTokenIsRepairedAloneOrTheRecordSe
             }
         }
     }
+    TimeUtils::SetClock({});
     std::printf("[ field table ] %d cases: %d kept, %d repaired, %d set aside\n", cases,
                 outcomes["kept"], outcomes["repaired"], outcomes["set aside"]);
     EXPECT_EQ(outcomes["kept"] + outcomes["repaired"] + outcomes["set aside"], cases);
