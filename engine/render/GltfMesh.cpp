@@ -1,16 +1,11 @@
 #include "engine/render/GltfMesh.h"
 
-#define TINYGLTF_IMPLEMENTATION
-#define TINYGLTF_NO_STB_IMAGE
-#define TINYGLTF_NO_STB_IMAGE_WRITE
-#define TINYGLTF_NO_EXTERNAL_IMAGE
-#define TINYGLTF_USE_CPP14
-#include <tiny_gltf.h>
-
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <glm/gtc/type_ptr.hpp>
 #include <stdexcept>
+
+#include "engine/render/TinyGltf.h"
 
 namespace engine::GltfMesh {
 namespace {
