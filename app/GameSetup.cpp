@@ -18,6 +18,7 @@
 #include "engine/content/EngineContentTypes.h"
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
@@ -174,6 +175,10 @@ GameHooks MakeGameHooks(const CommandLineOptions& options) {
                                                               firstPlayable->launched)
                         .count();
                 firstPlayable->gameSeconds = engine::Time::time();
+                // Scripts that start the game wait for this line to know it is up.
+                engine::Log::Info("First playable frame, " +
+                                  std::to_string(std::lround(*firstPlayable->wallMilliseconds)) +
+                                  " ms after launch");
                 engine::Engine::RemoveSystem(*id);
             });
         }
