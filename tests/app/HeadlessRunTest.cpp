@@ -30,6 +30,23 @@ std::string SaveTool(const std::filesystem::path& dir, const std::string& args) 
     return std::string(SOLEMILL_SAVETOOL_BINARY) + " --data-dir " + dir.string() + " " + args;
 }
 
+// Waits, a minute at most, until a summary line of a run with --summary-every in `file` shows
+// `seconds` of game time played since the first playable frame.
+bool PlayedSinceFirstFrame(const std::string& file, double seconds) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    while (std::chrono::steady_clock::now() < deadline) {
+        std::ifstream in(file);
+        for (std::string line; std::getline(in, line);) {
+            const auto summary = nlohmann::json::parse(line, nullptr, false);
+            if (summary.is_discarded() || !summary.contains("first_playable_frame")) continue;
+            const double start = summary["first_playable_frame"]["game_seconds"].get<double>();
+            if (summary["game_seconds"].get<double>() >= start + seconds) return true;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return false;
+}
+
 TEST(HeadlessRunTest, FirstRunStoresTheDefaultsAndASecondRunReadsThemBack) {
     TempDir dir("headless");
     const std::string run =
@@ -203,8 +220,9 @@ TEST(HeadlessRunTest, StopSignalsEndTheRunThroughItsQuitAndSaveTheGame) {
         TempDir dir("stop-signal");
         const std::string out = (dir / "out.txt").string();
         const std::string dataDir = dir.path().string();
-        std::vector<std::string> args = {SOLEMILL_GAME_BINARY, "--headless", "--seconds", "1000000",
-                                         "--data-dir",         dataDir};
+        std::vector<std::string> args = {
+            SOLEMILL_GAME_BINARY, "--headless", "--seconds",  "1000000",
+            "--summary-every",    "1",          "--data-dir", dataDir};
         std::vector<char*> argv;
         for (auto& arg : args) argv.push_back(arg.data());
         argv.push_back(nullptr);
@@ -216,9 +234,11 @@ TEST(HeadlessRunTest, StopSignalsEndTheRunThroughItsQuitAndSaveTheGame) {
         pid_t pid = 0;
         ASSERT_EQ(posix_spawn(&pid, argv[0], &files, nullptr, argv.data(), environ), 0);
         posix_spawn_file_actions_destroy(&files);
-        // Long enough to boot and autosave, far short of the million game seconds asked for.
-        std::this_thread::sleep_for(std::chrono::seconds(3));
+        // In play and past an autosave (one every two seconds of play), far short of the
+        // million game seconds asked for.
+        const bool played = PlayedSinceFirstFrame(out, 2.5);
         ASSERT_EQ(kill(pid, signal), 0);
+        ASSERT_TRUE(played) << "no summary showed 2.5 s of play within a minute";
         int raw = 0;
         ASSERT_EQ(waitpid(pid, &raw, 0), pid);
         ASSERT_TRUE(WIFEXITED(raw)) << "killed by signal " << WTERMSIG(raw);
