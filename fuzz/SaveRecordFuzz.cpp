@@ -1,5 +1,6 @@
-// Fuzzes the save decode and merge: a stored entry (enciphered or plain JSON) read into every
-// record type the game stores, then written back. Only the documented errors may come out.
+// Fuzzes the save decode and merge: a stored entry (enciphered or plain JSON) parsed as the game
+// parses it and read into every record type the game stores, with the field repairs a load makes.
+// Only the documented errors may come out.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -26,13 +27,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     Kestrel::SaveJson json;
     try {
-        json = Kestrel::SaveJson::parse(text);
+        json = Kestrel::SaveCodec::Parse(text);
     } catch (const nlohmann::json::exception&) {
         return 0;
+    } catch (const Kestrel::SaveFormatError&) {
+        return 0;  // a key given twice: the record is set aside
     }
     for (const auto& type : SaveRecordTypes::All()) {
         try {
-            type.checkLoads(json);
+            type.repairsOnLoad(json);
         } catch (const Kestrel::SaveFormatError&) {
         }
     }
