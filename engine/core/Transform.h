@@ -21,7 +21,8 @@ public:
     TransformField(Transform& owner, const T& value) : T(value), owner_(&owner) {}
     TransformField(const TransformField&) = delete;
     TransformField& operator=(const TransformField& other) {
-        return *this = static_cast<const T&>(other);
+        if (this != &other) *this = static_cast<const T&>(other);
+        return *this;
     }
     TransformField& operator=(const T& value);
     const T& value() const { return *this; }
